@@ -1,0 +1,30 @@
+#pragma once
+// Steps every running node's actions once a frame. Actions added while actions are being
+// stepped wait for the next frame; a stopped action never steps again.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+class Node;
+
+class ActionManager {
+public:
+    void add(Node* target, std::shared_ptr<Action> action);
+    void removeAll(Node* target);
+    void remove(Node* target, Action* action);
+    void update(float dt);
+    size_t targetCount() const;
+
+private:
+    void compact();
+    std::vector<Node*> targets_;
+    std::vector<std::pair<Action*, uint64_t>> fresh_;  // actions added during the current pass
+    bool updating_ = false;
+};
+
+}  // namespace engine
