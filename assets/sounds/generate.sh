@@ -43,7 +43,7 @@ ALL=(
 
 # --- building blocks (each writes a mono 44.1 kHz WAV) -------------------------------------
 S() { sox -R -V1 "$@"; }                       # -R: no random dither, so output is repeatable
-gen() { local out=$1 len=$2; shift 2; S -n -r $SR -c 1 -b 16 "$out" synth "$len" "$@"; }
+gen() { local out=$1 len=$2; shift 2; S -r $SR -c 1 -n -b 16 "$out" synth "$len" "$@" gain -3; }
 mixw() { local out=$1; shift; S -m "$@" "$out"; }        # sum (sox scales each input by 1/n)
 catw() { local out=$1; shift; S "$@" "$out"; }
 at() { S "$2" "$3" pad "$1"; }                 # at SECONDS IN OUT: delay a sound
@@ -51,26 +51,36 @@ at() { S "$2" "$3" pad "$1"; }                 # at SECONDS IN OUT: delay a soun
 # A pluck or bell note: sine with a little second harmonic and an exponential-ish decay.
 ping() { # out freq len [level]
   gen "$1" "$3" sine "$2" synth sine mix "$(awk -v f="$2" 'BEGIN{print f*2.01}')" \
-    fade l 0.003 "$3" "$(awk -v l="$3" 'BEGIN{print l-0.004}')" vol "${4:-1}"
+    gain -6 fade l 0.003 "$3" "$(awk -v l="$3" 'BEGIN{print l-0.004}')" vol "${4:-1}" lowpass 5000
+}
+# bend delays its output by 895 samples and starts it abruptly, so the tone runs 50 ms early
+# and both are trimmed off; the first bend waits those 50 ms.
+BEND_LEAD=$(awk -v r=$SR 'BEGIN{print 0.05 + 895 / r}')
+bent() { # "synth tones" out len bends... -> out.bent.wav, the bent tone of length len
+  local tones=$1 out=$2 len=$3 b1=$4; shift 4
+  b1=$(awk -F, -v OFS=, '{$1 += 0.05; print}' <<<"$b1")
+  gen "$out.raw.wav" "$(awk -v l="$len" 'BEGIN{print l + 0.15}')" $tones
+  S "$out.raw.wav" "$out.bent.wav" gain -12 bend "$b1" "$@" trim "$BEND_LEAD" "$len"
 }
 # A puppy bark: sawtooth plus breath, pitch contour by bend, vowel-like formants, soft top end.
 bark() { # out freq len bends...
   local out=$1 f=$2 len=$3; shift 3
-  gen "$out.raw.wav" "$(awk -v l="$len" 'BEGIN{print l+0.05}')" sawtooth "$f" synth pinknoise mix
-  S "$out.raw.wav" "$out" bend "$@" highpass 280 equalizer 900 1q +6 equalizer 1700 1.5q +3 \
-    lowpass 2600 trim 0 "$len" fade q 0.006 "$len" "$(awk -v l="$len" 'BEGIN{print l*0.6}')"
+  bent "sawtooth $f synth pinknoise mix" "$out" "$len" "$@"
+  S "$out.bent.wav" "$out" highpass 280 equalizer 900 1q +6 equalizer 1700 1.5q +3 lowpass 2600 \
+    fade q 0.006 "$len" "$(awk -v l="$len" 'BEGIN{print l*0.6}')"
 }
 # A whine: softer triangle voice with a pitch contour.
 whine() { # out freq len bends...
   local out=$1 f=$2 len=$3; shift 3
-  gen "$out.raw.wav" "$(awk -v l="$len" 'BEGIN{print l+0.05}')" triangle "$f"
-  S "$out.raw.wav" "$out" bend "$@" equalizer 1100 1q +4 lowpass 2400 trim 0 "$len" \
+  bent "triangle $f" "$out" "$len" "$@"
+  S "$out.bent.wav" "$out" equalizer 1100 1q +4 lowpass 2400 \
     fade q 0.04 "$len" "$(awk -v l="$len" 'BEGIN{print l*0.5}')"
 }
 # Filtered noise burst.
 noise() { # out len colour filters...
   local out=$1 len=$2 col=$3; shift 3
-  gen "$out" "$len" "$col" "$@"
+  gen "$out.n.wav" "$len" "$col"
+  S "$out.n.wav" "$out" gain -10 "$@"
 }
 # A loop: the tail past LEN is cross-faded into the head, so the end runs on into the start.
 loopify() { # in out len xfade
@@ -97,39 +107,39 @@ recipe() {
   if t=$(voice_text "$n"); then
     espeak-ng -v "$VOICE" -p 70 -s 140 -a 120 -w "$d/v.wav" "$t"
     # Trim espeak's leading/trailing silence, soften the sibilants, add a breath of room.
-    S "$d/v.wav" -r $SR "$d/t.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
-      highpass 90 equalizer 6500 1q -4 lowpass 8000 reverb 12 50 30
-    S "$d/t.wav" "$d/out.wav" pad 0.03 0.08 fade q 0.01 -0 0.06
+    S "$d/v.wav" -r $SR "$d/t.wav" gain -8 silence 1 0.005 0.1% reverse silence 1 0.005 0.1% reverse
+    S "$d/t.wav" "$d/r.wav" pad 0.03 0.12 highpass 90 equalizer 6500 1q -4 lowpass 8000 reverb 12 50 30
+    S "$d/r.wav" "$d/out.wav" fade q 0.01 "$(soxi -D "$d/r.wav")" 0.08
     TARGET=-17; return
   fi
   case "$n" in
   # puppy
-  dog_a.mp3) bark "$d/out.wav" 600 0.16 0,400,0.03 0.03,-600,0.09 ;;
+  dog_a.mp3) bark "$d/out.wav" 600 0.16 0,400,0.03 0,-600,0.09 ;;
   dog_hi.mp3)
-    bark "$d/a.wav" 580 0.15 0,300,0.03 0.03,-500,0.09
-    bark "$d/b.wav" 680 0.17 0,400,0.03 0.03,-600,0.1
+    bark "$d/a.wav" 580 0.15 0,300,0.03 0,-500,0.09
+    bark "$d/b.wav" 680 0.17 0,400,0.03 0,-600,0.1
     at 0.24 "$d/b.wav" "$d/b2.wav"; mixw "$d/out.wav" "$d/a.wav" "$d/b2.wav" ;;
   dog_hello.mp3)
-    bark "$d/a.wav" 600 0.13 0,300,0.03 0.03,-400,0.08
-    whine "$d/b.wav" 620 0.55 0,700,0.18 0.22,-900,0.28
+    bark "$d/a.wav" 600 0.13 0,300,0.03 0,-400,0.08
+    whine "$d/b.wav" 620 0.55 0,700,0.18 0.04,-900,0.28
     at 0.2 "$d/b.wav" "$d/b2.wav"; mixw "$d/out.wav" "$d/a.wav" "$d/b2.wav" ;;
   dog_happy.mp3)
-    bark "$d/a.wav" 700 0.1 0,300,0.02 0.02,-500,0.06
-    bark "$d/b.wav" 780 0.1 0,300,0.02 0.02,-500,0.06
-    bark "$d/c.wav" 880 0.14 0,400,0.03 0.03,-600,0.09
+    bark "$d/a.wav" 700 0.1 0,300,0.02 0,-500,0.06
+    bark "$d/b.wav" 780 0.1 0,300,0.02 0,-500,0.06
+    bark "$d/c.wav" 880 0.14 0,400,0.03 0,-600,0.09
     at 0.17 "$d/b.wav" "$d/b2.wav"; at 0.34 "$d/c.wav" "$d/c2.wav"
     mixw "$d/out.wav" "$d/a.wav" "$d/b2.wav" "$d/c2.wav" ;;
   dog_smile.mp3)
-    whine "$d/a.wav" 800 0.32 0,300,0.12 0.14,-200,0.14
-    bark "$d/b.wav" 720 0.12 0,300,0.03 0.03,-500,0.07
+    whine "$d/a.wav" 800 0.32 0,300,0.12 0.02,-200,0.14
+    bark "$d/b.wav" 720 0.12 0,300,0.03 0,-500,0.07
     at 0.34 "$d/b.wav" "$d/b2.wav"; mixw "$d/out.wav" "$d/a.wav" "$d/b2.wav" ;;
   dog_well.mp3)
-    whine "$d/a.wav" 760 0.42 0,200,0.1 0.12,-500,0.26
-    bark "$d/b.wav" 640 0.14 0,300,0.03 0.03,-500,0.08
+    whine "$d/a.wav" 760 0.42 0,200,0.1 0.02,-500,0.26
+    bark "$d/b.wav" 640 0.14 0,300,0.03 0,-500,0.08
     at 0.46 "$d/b.wav" "$d/b2.wav"; mixw "$d/out.wav" "$d/a.wav" "$d/b2.wav" ;;
-  dog_surprise.mp3) bark "$d/out.wav" 480 0.28 0,900,0.18 0.19,-200,0.06 ;;
-  dog_malaise.mp3) whine "$d/out.wav" 900 0.6 0,150,0.1 0.12,-600,0.4 ;;
-  dog_wryneck.mp3) whine "$d/out.wav" 620 0.5 0,-150,0.12 0.14,650,0.3 ;;
+  dog_surprise.mp3) bark "$d/out.wav" 480 0.28 0,900,0.18 0.01,-200,0.06 ;;
+  dog_malaise.mp3) whine "$d/out.wav" 900 0.6 0,150,0.1 0.02,-600,0.4 ;;
+  dog_wryneck.mp3) whine "$d/out.wav" 620 0.5 0,-150,0.12 0.02,650,0.3 ;;
   dog_idle.mp3) # soft panting
     local i files=()
     for i in 0 1 2 3; do
@@ -189,7 +199,7 @@ recipe() {
     mixw "$d/out.wav" "${files[@]}" ;;
   shiny_02.mp3)
     local f i=0 files=()
-    for f in 2093 3136 2637 4186 3520; do
+    for f in 1568 2093 2637 3136 2349; do
       ping "$d/n$i.wav" "$f" 0.4 0.8
       at "$(awk -v i=$i 'BEGIN{print i*0.09}')" "$d/n$i.wav" "$d/q$i.wav"; files+=("$d/q$i.wav"); i=$((i+1))
     done
@@ -207,8 +217,9 @@ recipe() {
     gen "$d/u.wav" 0.09 sine 65-45 synth 0.09 sine mix 130-90 fade q 0.004 0.09 0.07
     at 0.05 "$d/l.wav" "$d/l1.wav"; at 0.27 "$d/u.wav" "$d/u1.wav"
     at 0.85 "$d/l.wav" "$d/l2.wav"; at 1.07 "$d/u.wav" "$d/u2.wav"
-    mixw "$d/m.wav" "$d/l1.wav" "$d/u1.wav" "$d/l2.wav" "$d/u2.wav"
-    S "$d/m.wav" "$d/out.wav" lowpass 400 pad 0 1 trim 0 1.6; TARGET=-20 ;;
+    S -r $SR -c 1 -n -b 16 "$d/z.wav" trim 0 1.6
+    mixw "$d/m.wav" "$d/z.wav" "$d/l1.wav" "$d/u1.wav" "$d/l2.wav" "$d/u2.wav"
+    S "$d/m.wav" "$d/out.wav" lowpass 400; TARGET=-20 ;;
   ad_plaster.mp3)
     noise "$d/a.wav" 0.14 whitenoise tremolo 70 80 highpass 1500 lowpass 6000 fade q 0.01 0.14 0.05
     noise "$d/b.wav" 0.08 brownnoise lowpass 600 fade l 0.002 0.08 0.07
