@@ -37,7 +37,7 @@ inline constexpr PictureSpec kManifest[] = {
   {"charactor-selection-screen-bg.png", 0, 0, 768, 1024, "playroom: lilac wall, rug, toys"},
   {"charactor-bg.png",              0, 0, 330, 380, "card: cream board with a coloured top band and paw prints"},
   {"charactor-%d.png",              1, 4, 300, 290, "puppy n whole, for its card (anchor top centre)"},
-  {"Character_frame_video.png",     0, 0, 130, 130, "lock badge: padlock on a sun disc with a small play sign"},
+  {"Character_frame_video.png",     0, 0, 300, 290, "lock frame: dotted frame, padlock badge with a play sign bottom right (puppy picture's size)"},
   {"home.png",                      0, 0, 110, 110, "round sky button, white house"},
   {"ad_popup.png",                  0, 0, 620, 660, "popup board: padlock, video screen, arrow, happy puppy face"},
   {"ad_yes.png",                    0, 0, 160, 120, "grass button, white tick and YES"},

@@ -324,10 +324,10 @@ void bg_interstitial(Canvas& c, int) {
   cairo_rectangle(cr, 0, 880, 768, 144);
   set_color(cr, hex(0x4E7F5E));
   cairo_fill(cr);
-  dog_house(cr, 600, 860, 150, pal::berry, hex(0xE8C36A));
+  dog_house(cr, 610, 985, 130, pal::berry, hex(0xE8C36A));
   // Sleepy Zzz.
-  text(cr, "z", 560, 760, 40, pal::white, 3);
-  text(cr, "z", 600, 720, 52, pal::white, 3);
+  text(cr, "z", 680, 850, 34, pal::white, 3);
+  text(cr, "z", 715, 810, 46, pal::white, 3);
 }
 
 void trans_bg(Canvas& c, int) {
@@ -471,7 +471,17 @@ void selection_card(Canvas& c, int) {
   for (double x : {0.25, 0.5, 0.75}) paw_print(cr, m + w * x, 36, 30, alpha(pal::outline, 0.35));
 }
 
-void lock_badge_pic(Canvas& c, int) { lock_badge(c.cr(), 62, 62, 54); }
+// Laid over the locked puppy's picture, centred on it: a dotted frame around the puppy and
+// the badge in the lower right corner, so the face stays visible.
+void lock_badge_pic(Canvas& c, int) {
+  cairo_t* cr = c.cr();
+  rounded_rect_path(cr, 8, 8, c.width() - 16, c.height() - 16, 36);
+  const double dash[] = {0.1, 16};
+  cairo_set_dash(cr, dash, 2, 0);
+  stroke_ink(cr, 9, alpha(pal::white, 0.9));
+  cairo_set_dash(cr, nullptr, 0, 0);
+  lock_badge(cr, c.width() - 62, c.height() - 66, 52);
+}
 
 void popup_board(Canvas& c, int) {
   cairo_t* cr = c.cr();

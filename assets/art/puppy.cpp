@@ -93,8 +93,9 @@ std::vector<Pt> tail_shape() {
             {284, 378}});
 }
 std::vector<Pt> left_hand_shape() {
-  return D({{282, 508}, {332, 512}, {346, 450}, {344, 392}, {334, 368}, {304, 360}, {272, 366}, {260, 392},
-            {264, 450}});
+  // Short front leg slanting from under the cheek to the paw, clear of the muzzle when drawn on top.
+  return D({{258, 462}, {284, 470}, {308, 462}, {326, 424}, {338, 388}, {330, 366}, {303, 357}, {274, 362},
+            {262, 388}, {254, 430}});
 }
 std::vector<Pt> left_ear_shape() {
   return D({{262, 812}, {320, 802}, {326, 770}, {296, 716}, {266, 656}, {236, 606}, {198, 594}, {170, 622},
@@ -115,7 +116,7 @@ void head_fur(cairo_t* cr, const Fur& f, int pup) {
   if (pup == 2) {
     blob_path(cr, D({{452, 668}, {510, 650}, {530, 596}, {505, 540}, {455, 528}, {405, 548}, {392, 600},
                      {408, 650}}));
-    fur_fill(cr, f.patch, 0.8, 0.6);
+    fur_fill(cr, f.patch, 0.3, 0.4);
     cairo_new_path(cr);
     ell(cr, 300, 780, 26, 16);
     fur_fill(cr, f.patch, 0.6, 0.4);
@@ -178,13 +179,13 @@ void draw_head(cairo_t* cr, const Fur& f, int pup) {
     cairo_restore(cr);
   }
   // A little tuft on top.
-  curve_path(cr, D({{360, 790}, {372, 812}, {388, 800}}));
-  curve_path(cr, D({{388, 800}, {400, 815}, {414, 792}}));
+  curve_path(cr, D({{360, 780}, {372, 799}, {388, 790}}));
+  curve_path(cr, D({{388, 790}, {400, 802}, {414, 782}}));
   set_color(cr, f.fur);
   cairo_set_line_width(cr, 16);
   cairo_stroke_preserve(cr);
   cairo_new_path(cr);
-  curve_path(cr, D({{356, 786}, {370, 814}, {388, 804}, {402, 817}, {418, 790}}));
+  curve_path(cr, D({{356, 778}, {370, 800}, {388, 792}, {402, 803}, {418, 780}}));
   stroke_ink(cr, kLine);
 }
 
@@ -341,7 +342,8 @@ void draw_eyes(cairo_t* cr, const Fur& f, int pup, int variant) {
     } else {
       // Closed: a happy curve.
       curve_path(cr, D({{x - 36, kEyeY + 4}, {x, kEyeY - 14}, {x + 36, kEyeY + 4}}));
-      stroke_ink(cr, 7);
+      const bool on_patch = pup == 2 && x == kEyeR;
+      stroke_ink(cr, 7, on_patch ? hex(0xA39A92) : pal::outline);
     }
   }
   if (variant < 4) lashes(cr);
@@ -529,9 +531,9 @@ void draw_whole(cairo_t* cr, int pup, const Pose& pose) {
   if (pose.wave) {
     // Right front leg raised: the hand picture turned about its shoulder.
     cairo_save(cr);
-    cairo_translate(cr, 470, 1024 - 505);
-    cairo_rotate(cr, -2.35);
-    cairo_translate(cr, -470, -(1024 - 505));
+    cairo_translate(cr, 492, 1024 - 470);
+    cairo_rotate(cr, -2.5);
+    cairo_translate(cr, -472, -(1024 - 470));
     draw_part(cr, pup, Part::RightHand);
     cairo_restore(cr);
   }
@@ -627,8 +629,8 @@ void draw_paws(cairo_t* cr, int pup, double w, double h) {
 namespace {
 void skin_panel(cairo_t* cr, const Fur& f, int pup, double w, double h, bool face, unsigned seed) {
   const Color base = face ? f.fur : f.belly;
-  blob_path(cr, {{w * 0.5, 8}, {w * 0.86, h * 0.07}, {w - 8, h * 0.45}, {w * 0.9, h * 0.9}, {w * 0.5, h - 8},
-                 {w * 0.1, h * 0.9}, {8, h * 0.5}, {w * 0.12, h * 0.1}});
+  blob_path(cr, {{w * 0.5, 16}, {w * 0.85, h * 0.09}, {w - 18, h * 0.45}, {w * 0.88, h * 0.88}, {w * 0.5, h - 16},
+                 {w * 0.12, h * 0.88}, {18, h * 0.5}, {w * 0.14, h * 0.11}});
   outline_path(cr);
   cairo_save(cr);
   fur_fill(cr, base, 0.9, 0.8);

@@ -124,7 +124,8 @@ void heart_path(cairo_t* cr, double cx, double cy, double s) {
 void shade_path(cairo_t* cr, Color base, double shine, double rim) {
   double x1, y1, x2, y2;
   cairo_save(cr);
-  cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+  // Geometric extents (never clipped), so a shape redrawn under a clip shades identically.
+  cairo_path_extents(cr, &x1, &y1, &x2, &y2);
   cairo_clip_preserve(cr);
   const double w = x2 - x1, h = y2 - y1;
   if (w <= 0 || h <= 0) {
