@@ -1,0 +1,117 @@
+#include "game/scenes/HelloWorld.h"
+
+#include "engine/actions/Action.h"
+#include "engine/actions/Ease.h"
+#include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
+#include "game/app/Bridge.h"
+#include "game/scenes/character_selection.h"
+
+using namespace engine;
+
+std::shared_ptr<Scene> HelloWorld::scene() { return sceneWith<HelloWorld>(); }
+
+std::shared_ptr<HelloWorld> HelloWorld::create() { return createLayer<HelloWorld>(); }
+
+bool HelloWorld::init() {
+    if (!Layer::init()) return false;
+    winSize = Director::get().getVisibleSize();
+    sx = winSize.width / 768;
+    sy = winSize.height / 1024;
+
+    Brenvault::hideRectangleBanner();
+    Brenvault::removeBrenvaultRewardListener();
+    Brenvault::hideBannerAds();
+    Brenvault::hideIconAd();
+
+    background = addChild(Sprite::create("main_BG.png"));
+    background->setPosition(384 * sx, 512 * sy);
+    background->setScale(sx, sy);
+
+    puppy = addChild(Sprite::create("main_Character.png"));
+    puppy->setPosition(-159 * sx, 244 * sy);
+    puppy->setScale(sx, sy);
+    puppy->runAction(MoveTo::create(0.3f, {159 * sx, 244 * sy}));
+
+    title = addChild(Sprite::create("Tittle_01.png"));
+    title->setPosition(385 * sx, 1200 * sy);
+    title->setScale(sx, sy);
+    title->runAction(Sequence::create(MoveTo::create(0.5f, {385 * sx, 758 * sy}),
+                                      JumpTo::create(0.5f, {385 * sx, 758 * sy}, 20, 2), ScaleTo::create(0.2f, 1.1f),
+                                      ScaleTo::create(0.2f, 1.2f), RotateTo::create(0.2f, -10),
+                                      RotateTo::create(0.2f, 10), RotateTo::create(0.2f, 0)));
+
+    icon_frame = addChild(Sprite::create("Icon_Frame.png"));
+    icon_frame->setPosition(200000, 200000);
+    icon_frame->setScale(sx, sy);
+    if (Brenvault::isIconADLoaded()) {
+        icon_frame->setPosition(624 * sx, 408 * sy);
+        Brenvault::showIconAd(624, 418, 100, 100);
+    } else {
+        Brenvault::hideIconAd();
+    }
+
+    play_button = addChild(Sprite::create("Play.png"));
+    play_button->setPosition(1000 * sx, 235 * sy);
+    play_button->setScale(sx, sy);
+    play_button->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 235 * sy})),
+                                            ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
+
+    more_button = addChild(Sprite::create("More.png"));
+    more_button->setPosition(1000 * sx, 137 * sy);
+    more_button->setScale(sx, sy);
+    more_button->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 90 * sy})),
+                                            ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
+
+    video_button = addChild(Sprite::create("YoutubeButton.png"), 12);
+    video_button->setPosition(657 * sx, 946 * sy);
+    video_button->setScale(0);
+    Sprite* pulsing = video_button;
+    video_button->runAction(CallFunc::create([pulsing] {
+        pulsing->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
+    }));
+
+    scheduleOnce(&HelloWorld::animation_apply, 1.0f);
+
+    auto listener = TouchListener::create();
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    Director::get().events().addListener(listener, this);
+
+    auto keys = KeyListener::create();
+    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
+    Director::get().events().addListener(keys, this);
+    return true;
+}
+
+bool HelloWorld::onTouchBegan(Touch* touch, Event*) {
+    const Vec2 p = convertToNodeSpace(Director::get().convertToGL(touch->getLocationInView()));
+    if (play_button->getBoundingBox().containsPoint(p)) {
+        Director::get().audio().play2d("Button_Click.mp3", false, 1.0f);
+        play_button->runAction(Sequence::create(ScaleTo::create(0.1f, 1.08f), ScaleTo::create(0.1f, 1.0f)));
+        scheduleOnce(&HelloWorld::levelsceen_move, 0.5f);
+    }
+    if (title->getBoundingBox().containsPoint(p))
+        title->runAction(Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+    if (more_button->getBoundingBox().containsPoint(p)) {
+        Director::get().audio().play2d("Button_Click.mp3", false, 1.0f);
+        more_button->runAction(Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+        Brenvault::showMoreApps();
+    }
+    if (video_button->getBoundingBox().containsPoint(p)) {
+        Director::get().audio().play2d("Button_Click.mp3", false, 1.0f);
+        AdSponsor::showVideoSponsorAds();
+    }
+    return true;
+}
+
+void HelloWorld::onKeyReleased(KeyCode, Event*) { Director::get().end(); }
+
+void HelloWorld::animation_apply(float) {
+    Director::get().audio().play2d("dog_a.mp3", false, 1.0f);
+    puppy->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.02f), ScaleTo::create(1.0f, 1.0f))));
+}
+
+void HelloWorld::levelsceen_move(float) { Director::get().replaceScene(character_selection::scene()); }

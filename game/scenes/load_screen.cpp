@@ -1,0 +1,131 @@
+#include "game/scenes/load_screen.h"
+
+#include <string>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/Ease.h"
+#include "engine/core/Director.h"
+#include "engine/core/Label.h"
+#include "engine/core/ProgressTimer.h"
+#include "engine/core/Sprite.h"
+#include "engine/store/Store.h"
+#include "game/app/AppController.h"
+#include "game/app/Bridge.h"
+#include "game/app/GameState.h"
+#include "game/scenes/HelloWorld.h"
+
+using namespace engine;
+
+std::shared_ptr<Scene> load_screen::scene() { return sceneWith<load_screen>(); }
+
+std::shared_ptr<load_screen> load_screen::create() { return createLayer<load_screen>(); }
+
+bool load_screen::init() {
+    if (!Layer::init()) return false;
+    winSize = Director::get().getVisibleSize();
+    sx = winSize.width / 768;
+    sy = winSize.height / 1024;
+
+    Brenvault::removeBrenvaultRewardListener();
+
+    AppController::GetBannerHeight(this);
+    runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { AppController::GetBannerHeight(this); }))));
+
+    setTag(1000);
+
+    background = addChild(Sprite::create("loding_screen_poitrate_bg.png"));
+    background->setPosition(384 * sx, 512 * sy);
+    background->setScale(sx, sy);
+
+    // The play and more buttons sit outside the visible area on purpose.
+    play_button = addChild(Sprite::create("play_button.png"));
+    play_button->setPosition(384 * sx, -350 * sy);
+    play_button->setScale(sx, sy);
+
+    more_button = addChild(Sprite::create("more_game_button.png"));
+    more_button->setPosition(900 * sx, 60 * sy);
+    more_button->setScale(sx, sy);
+
+    bar_frame = addChild(Sprite::create("poitrat_loading_02.png"));
+    bar_frame->setPosition(-384 * sx, 354 * sy);
+    bar_frame->setScale(sx, sy);
+
+    count_plate = addChild(Sprite::create("count_button.png"));
+    count_plate->setPosition(-384 * sx, 280 * sy);
+    count_plate->setScale(sx, sy);
+
+    progress_bar = addChild(ProgressTimer::create(Sprite::create("poitrat_loading_01.png")));
+    progress_bar->setType(ProgressTimer::Type::Bar);
+    progress_bar->setMidpoint({0, 1});
+    progress_bar->setBarChangeRate({1, 0});
+    progress_bar->setPosition(384 * sx, 354 * sy);
+    progress_bar->setScale(sx, sy);
+    progress_bar->setPercentage(0);
+
+    count_label = addChild(Label::createWithTTF("0", "Marker Felt.ttf", 30));
+    count_label->setTextColor({0, 0, 0, 255});
+    count_label->setPosition(384 * sx, 280 * sy);
+    count_label->setScale(0);
+
+    count = 0;
+
+    scheduleOnce(&load_screen::progressbar_come, 1.0f);
+
+    auto listener = TouchListener::create();
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    Director::get().events().addListener(listener, this);
+    return true;
+}
+
+void load_screen::progressbar_come(float) {
+    bar_frame->runAction(EaseBackOut::create(MoveTo::create(1.0f, {384 * sx, 354 * sy})));
+    count_plate->runAction(EaseBackOut::create(MoveTo::create(1.0f, {384 * sx, 280 * sy})));
+    count_label->runAction(
+        EaseBackOut::create(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.5f, 1.0f))));
+    scheduleOnce(&load_screen::progressbar_start, 1.0f);
+}
+
+void load_screen::progressbar_start(float) {
+    schedule(&load_screen::progress_done, 0.6f);
+    schedule(&load_screen::AdLoad, 1.0f);
+}
+
+void load_screen::AdLoad(float) {
+    if (!Brenvault::isInterstitalADLoaded()) return;
+    unschedule(&load_screen::AdLoad);
+    unschedule(&load_screen::progress_done);
+    schedule(&load_screen::progress_done, 0.05f);
+}
+
+void load_screen::progress_done(float) {
+    count += 1;
+    progress_bar->setPercentage(static_cast<float>(count));
+    count_label->setScale((sx + sy) / 2);
+    count_label->setString(std::to_string(count));
+    if (count < 100) return;
+
+    unschedule(&load_screen::AdLoad);
+    unschedule(&load_screen::progress_done);
+
+    Store& store = Director::get().store();
+    if (store.getBool("FirstTimeRateUs", false))
+        RateUsManage = true;
+    else
+        store.setBool("FirstTimeRateUs", true);
+
+    Director::get().replaceScene(HelloWorld::scene());
+}
+
+bool load_screen::onTouchBegan(Touch* touch, Event*) {
+    const Vec2 p = convertToNodeSpace(Director::get().convertToGL(touch->getLocationInView()));
+    if (play_button->getBoundingBox().containsPoint(p)) {
+        Director::get().audio().play2d("button 2.mp3", false, 1.0f);
+        Brenvault::ShowOverlayAD();
+        Director::get().replaceScene(HelloWorld::scene());
+    }
+    if (more_button->getBoundingBox().containsPoint(p)) Brenvault::showMoreApps();
+    return true;
+}
