@@ -24,301 +24,317 @@ namespace {
 using namespace art;
 
 struct Job {
-  Picture pic;
-  const Drawer* drawer;
+    Picture pic;
+    const Drawer* drawer;
 };
 
 // Rig parts must not touch their picture's border, or the part was cut.
 bool touches_border(cairo_surface_t* s) {
-  cairo_surface_flush(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  const unsigned char* d = cairo_image_surface_get_data(s);
-  auto a = [&](int x, int y) { return d[y * stride + x * 4 + 3]; };
-  for (int x = 0; x < w; ++x)
-    if (a(x, 0) > 8 || a(x, h - 1) > 8) return true;
-  for (int y = 0; y < h; ++y)
-    if (a(0, y) > 8 || a(w - 1, y) > 8) return true;
-  return false;
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    auto a = [&](int x, int y) { return d[y * stride + x * 4 + 3]; };
+    for (int x = 0; x < w; ++x)
+        if (a(x, 0) > 8 || a(x, h - 1) > 8) return true;
+    for (int y = 0; y < h; ++y)
+        if (a(0, y) > 8 || a(w - 1, y) > 8) return true;
+    return false;
 }
 
 template <class F>
 void parallel_for(size_t n, int jobs, F&& f) {
-  std::atomic<size_t> next{0};
-  std::vector<std::thread> pool;
-  for (int t = 0; t < jobs; ++t)
-    pool.emplace_back([&] {
-      for (size_t i; (i = next.fetch_add(1)) < n;) f(i);
-    });
-  for (auto& th : pool) th.join();
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < jobs; ++t)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next.fetch_add(1)) < n;) f(i);
+        });
+    for (auto& th : pool) th.join();
 }
 
 cairo_surface_t* load(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  return s;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    return s;
 }
 
 void contact_sheet(const std::vector<Job>& jobs, const std::string& dir, const std::string& out) {
-  const int cell = 170, label = 34, cols = 12;
-  const int rows = static_cast<int>((jobs.size() + cols - 1) / cols);
-  Canvas sheet(cols * cell, rows * (cell + label));
-  cairo_t* cr = sheet.cr();
-  cairo_set_source_rgb(cr, 0.93, 0.91, 0.88);
-  cairo_paint(cr);
-  for (size_t i = 0; i < jobs.size(); ++i) {
-    const int cx = static_cast<int>(i % cols) * cell, cy = static_cast<int>(i / cols) * (cell + label);
-    // Checkerboard shows transparency.
-    for (int y = 0; y < cell - 10; y += 10)
-      for (int x = 0; x < cell - 10; x += 10) {
-        cairo_rectangle(cr, cx + 5 + x, cy + 5 + y, 10, 10);
-        if (((x + y) / 10) % 2)
-          cairo_set_source_rgb(cr, 0.86, 0.84, 0.82);
-        else
-          cairo_set_source_rgb(cr, 0.97, 0.96, 0.95);
-        cairo_fill(cr);
-      }
-    if (cairo_surface_t* s = load(dir + "/" + jobs[i].pic.name)) {
-      const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-      const double k = std::min((cell - 14) / w, (cell - 14) / h);
-      cairo_save(cr);
-      cairo_translate(cr, cx + (cell - w * k) / 2, cy + (cell - h * k) / 2);
-      cairo_scale(cr, k, k);
-      cairo_set_source_surface(cr, s, 0, 0);
-      cairo_paint(cr);
-      cairo_restore(cr);
-      cairo_surface_destroy(s);
+    const int cell = 170, label = 34, cols = 12;
+    const int rows = static_cast<int>((jobs.size() + cols - 1) / cols);
+    Canvas sheet(cols * cell, rows * (cell + label));
+    cairo_t* cr = sheet.cr();
+    cairo_set_source_rgb(cr, 0.93, 0.91, 0.88);
+    cairo_paint(cr);
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const int cx = static_cast<int>(i % cols) * cell,
+                  cy = static_cast<int>(i / cols) * (cell + label);
+        // Checkerboard shows transparency.
+        for (int y = 0; y < cell - 10; y += 10)
+            for (int x = 0; x < cell - 10; x += 10) {
+                cairo_rectangle(cr, cx + 5 + x, cy + 5 + y, 10, 10);
+                if (((x + y) / 10) % 2)
+                    cairo_set_source_rgb(cr, 0.86, 0.84, 0.82);
+                else
+                    cairo_set_source_rgb(cr, 0.97, 0.96, 0.95);
+                cairo_fill(cr);
+            }
+        if (cairo_surface_t* s = load(dir + "/" + jobs[i].pic.name)) {
+            const double w = cairo_image_surface_get_width(s),
+                         h = cairo_image_surface_get_height(s);
+            const double k = std::min((cell - 14) / w, (cell - 14) / h);
+            cairo_save(cr);
+            cairo_translate(cr, cx + (cell - w * k) / 2, cy + (cell - h * k) / 2);
+            cairo_scale(cr, k, k);
+            cairo_set_source_surface(cr, s, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_surface_destroy(s);
+        }
+        cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 10);
+        cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
+        std::string name = jobs[i].pic.name;
+        char size[32];
+        std::snprintf(size, sizeof size, "%dx%d", jobs[i].pic.w, jobs[i].pic.h);
+        // Two lines: name (split if long) and size.
+        std::string l1 = name, l2;
+        if (name.size() > 28) {
+            l1 = name.substr(0, 28);
+            l2 = name.substr(28);
+        }
+        cairo_move_to(cr, cx + 4, cy + cell + 10);
+        cairo_show_text(cr, l1.c_str());
+        cairo_move_to(cr, cx + 4, cy + cell + 21);
+        cairo_show_text(cr, (l2.empty() ? std::string(size) : l2 + "  " + size).c_str());
     }
-    cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 10);
-    cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
-    std::string name = jobs[i].pic.name;
-    char size[32];
-    std::snprintf(size, sizeof size, "%dx%d", jobs[i].pic.w, jobs[i].pic.h);
-    // Two lines: name (split if long) and size.
-    std::string l1 = name, l2;
-    if (name.size() > 28) {
-      l1 = name.substr(0, 28);
-      l2 = name.substr(28);
-    }
-    cairo_move_to(cr, cx + 4, cy + cell + 10);
-    cairo_show_text(cr, l1.c_str());
-    cairo_move_to(cr, cx + 4, cy + cell + 21);
-    cairo_show_text(cr, (l2.empty() ? std::string(size) : l2 + "  " + size).c_str());
-  }
-  sheet.write_png(out);
+    sheet.write_png(out);
 }
 
 // Assembles puppy n from its part pictures at the rig positions, the way the engine does
 // (anchor at the centre, creation order, hands' z-order), in several scene set-ups.
 void preview(int n, const std::string& dir, const std::string& out) {
-  struct Panel {
-    const char* title;
-    int hands_z;
-    int overlay;  // blink overlay picture, 0 = none
-    int mouth;
-  };
-  const Panel panels[] = {{"grooming: hands z0", 0, 0, 3},
-                          {"doctor: hands z1, mouth 4", 1, 0, 4},
-                          {"feeding: overlay exp-5, mouth 5", 1, 5, 5},
-                          {"blink exp-2, mouth 6", 1, 2, 6},
-                          {"blink exp-3, mouth 2", 1, 3, 2},
-                          {"blink exp-4", 1, 4, 3}};
-  const double X0 = 130, Y0 = 130, W = 520, H = 730;  // design crop (y up from Y0)
-  const int np = sizeof panels / sizeof panels[0];
-  Canvas c(static_cast<int>(W) * 3, static_cast<int>(H + 30) * 2 + static_cast<int>(H + 30));
-  cairo_t* cr = c.cr();
-  cairo_set_source_rgb(cr, 0.99, 0.96, 0.9);
-  cairo_paint(cr);
-  char buf[256];
-  auto place = [&](const std::string& file, double x, double y, double ox, double oy) {
-    cairo_surface_t* s = load(dir + "/" + file);
-    if (!s) {
-      std::fprintf(stderr, "preview: missing %s\n", file.c_str());
-      return;
-    }
-    const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    cairo_set_source_surface(cr, s, ox + (x - X0) - w / 2, oy + (Y0 + H - y) - h / 2);
+    struct Panel {
+        const char* title;
+        int hands_z;
+        int overlay;  // blink overlay picture, 0 = none
+        int mouth;
+    };
+    const Panel panels[] = {{"grooming: hands z0", 0, 0, 3},
+                            {"doctor: hands z1, mouth 4", 1, 0, 4},
+                            {"feeding: overlay exp-5, mouth 5", 1, 5, 5},
+                            {"blink exp-2, mouth 6", 1, 2, 6},
+                            {"blink exp-3, mouth 2", 1, 3, 2},
+                            {"blink exp-4", 1, 4, 3}};
+    const double X0 = 130, Y0 = 130, W = 520, H = 730;  // design crop (y up from Y0)
+    const int np = sizeof panels / sizeof panels[0];
+    Canvas c(static_cast<int>(W) * 3, static_cast<int>(H + 30) * 2 + static_cast<int>(H + 30));
+    cairo_t* cr = c.cr();
+    cairo_set_source_rgb(cr, 0.99, 0.96, 0.9);
     cairo_paint(cr);
-    cairo_surface_destroy(s);
-  };
-  for (int p = 0; p < np; ++p) {
-    const double ox = (p % 3) * W, oy = (p / 3) * (H + 30);
-    struct Item {
-      std::string file;
-      double x, y;
-      int z, order;
+    char buf[256];
+    auto place = [&](const std::string& file, double x, double y, double ox, double oy) {
+        cairo_surface_t* s = load(dir + "/" + file);
+        if (!s) {
+            std::fprintf(stderr, "preview: missing %s\n", file.c_str());
+            return;
+        }
+        const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        cairo_set_source_surface(cr, s, ox + (x - X0) - w / 2, oy + (Y0 + H - y) - h / 2);
+        cairo_paint(cr);
+        cairo_surface_destroy(s);
     };
-    std::vector<Item> items;
-    int order = 0;
-    for (const auto& e : puppy::kRig) {
-      std::snprintf(buf, sizeof buf, e.file, n);
-      std::string file = buf;
-      if (e.part == puppy::Part::Mouth) {
-        std::snprintf(buf, sizeof buf, "charactor-%d-mouth-exp-%d.png", n, panels[p].mouth);
-        file = buf;
-      }
-      if (e.part == puppy::Part::RightBrow && panels[p].overlay) {
-        std::snprintf(buf, sizeof buf, "charactor-%d-eye-exp-%d.png", n, panels[p].overlay);
-        items.push_back({buf, 385, 599, 0, order++});
-      }
-      const bool hand = e.part == puppy::Part::LeftHand || e.part == puppy::Part::RightHand;
-      items.push_back({file, e.x, e.y, hand ? panels[p].hands_z : 0, order++});
+    for (int p = 0; p < np; ++p) {
+        const double ox = (p % 3) * W, oy = (p / 3) * (H + 30);
+        struct Item {
+            std::string file;
+            double x, y;
+            int z, order;
+        };
+        std::vector<Item> items;
+        int order = 0;
+        for (const auto& e : puppy::kRig) {
+            std::snprintf(buf, sizeof buf, e.file, n);
+            std::string file = buf;
+            if (e.part == puppy::Part::Mouth) {
+                std::snprintf(buf, sizeof buf, "charactor-%d-mouth-exp-%d.png", n, panels[p].mouth);
+                file = buf;
+            }
+            if (e.part == puppy::Part::RightBrow && panels[p].overlay) {
+                std::snprintf(buf, sizeof buf, "charactor-%d-eye-exp-%d.png", n, panels[p].overlay);
+                items.push_back({buf, 385, 599, 0, order++});
+            }
+            const bool hand = e.part == puppy::Part::LeftHand || e.part == puppy::Part::RightHand;
+            items.push_back({file, e.x, e.y, hand ? panels[p].hands_z : 0, order++});
+        }
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.z < b.z; });
+        cairo_save(cr);
+        cairo_rectangle(cr, ox, oy, W, H);
+        cairo_clip(cr);
+        for (const auto& it : items) place(it.file, it.x, it.y, ox, oy);
+        cairo_restore(cr);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, 16);
+        cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
+        cairo_move_to(cr, ox + 10, oy + H + 20);
+        cairo_show_text(cr, panels[p].title);
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
-    cairo_save(cr);
-    cairo_rectangle(cr, ox, oy, W, H);
-    cairo_clip(cr);
-    for (const auto& it : items) place(it.file, it.x, it.y, ox, oy);
-    cairo_restore(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, 16);
-    cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
-    cairo_move_to(cr, ox + 10, oy + H + 20);
-    cairo_show_text(cr, panels[p].title);
-  }
-  // Third row: the dress-up assembly (Part 8.1) and the close-ups.
-  {
-    const double ox = 0, oy = 2 * (H + 30);
-    const double DY0 = -30;  // dress-up sits lower
-    struct Item {
-      const char* file;
-      double x, y;
-    };
-    const Item dress[] = {{"dressup_charactor-%d.png", 313, 248},
-                          {"charactor-%d-head.png", 397, 462},
-                          {"charactor-%d-mouth-exp-3.png", 400, 337},
-                          {"character-%d-nose.png", 397, 401},
-                          {"charactor-%d-eye-exp-1.png", 396, 447},
-                          {"charactor-%d-left-eye-lance.png", 333, 436},
-                          {"charactor-%d-right-eye-lance.png", 461, 436},
-                          {"charactor-%d-left-ear.png", 265, 547},
-                          {"charactor-%d-right-ear.png", 533, 510},
-                          {"charactor-%d-left-eye-bro.png", 325, 504},
-                          {"charactor-%d-right-eye-bro.png", 470, 502}};
-    cairo_save(cr);
-    cairo_rectangle(cr, ox, oy, W, H);
-    cairo_clip(cr);
-    for (const auto& it : dress) {
-      std::snprintf(buf, sizeof buf, it.file, n);
-      cairo_surface_t* s = load(dir + "/" + buf);
-      if (!s) continue;
-      const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-      cairo_set_source_surface(cr, s, ox + (it.x - X0) - w / 2, oy + (DY0 + H - it.y) - h / 2);
-      cairo_paint(cr);
-      cairo_surface_destroy(s);
+    // Third row: the dress-up assembly (Part 8.1) and the close-ups.
+    {
+        const double ox = 0, oy = 2 * (H + 30);
+        const double DY0 = -30;  // dress-up sits lower
+        struct Item {
+            const char* file;
+            double x, y;
+        };
+        const Item dress[] = {{"dressup_charactor-%d.png", 313, 248},
+                              {"charactor-%d-head.png", 397, 462},
+                              {"charactor-%d-mouth-exp-3.png", 400, 337},
+                              {"character-%d-nose.png", 397, 401},
+                              {"charactor-%d-eye-exp-1.png", 396, 447},
+                              {"charactor-%d-left-eye-lance.png", 333, 436},
+                              {"charactor-%d-right-eye-lance.png", 461, 436},
+                              {"charactor-%d-left-ear.png", 265, 547},
+                              {"charactor-%d-right-ear.png", 533, 510},
+                              {"charactor-%d-left-eye-bro.png", 325, 504},
+                              {"charactor-%d-right-eye-bro.png", 470, 502}};
+        cairo_save(cr);
+        cairo_rectangle(cr, ox, oy, W, H);
+        cairo_clip(cr);
+        for (const auto& it : dress) {
+            std::snprintf(buf, sizeof buf, it.file, n);
+            cairo_surface_t* s = load(dir + "/" + buf);
+            if (!s) continue;
+            const double w = cairo_image_surface_get_width(s),
+                         h = cairo_image_surface_get_height(s);
+            cairo_set_source_surface(cr, s, ox + (it.x - X0) - w / 2,
+                                     oy + (DY0 + H - it.y) - h / 2);
+            cairo_paint(cr);
+            cairo_surface_destroy(s);
+        }
+        cairo_restore(cr);
+        const char* closeups[] = {"charactor-%d-nail.png", "charactor-%d-mouth.png", "dog%d.png",
+                                  "charactor-%d.png"};
+        double x = W + 10, y = oy;
+        for (int i = 0; i < 4; ++i) {
+            std::snprintf(buf, sizeof buf, closeups[i], n);
+            cairo_surface_t* s = load(dir + "/" + buf);
+            if (!s) continue;
+            const double w = cairo_image_surface_get_width(s),
+                         h = cairo_image_surface_get_height(s);
+            const double k = std::min(1.0, std::min((W - 20) / w, (H / 2 - 10) / h));
+            cairo_save(cr);
+            cairo_translate(cr, x + (i / 2) * W, y + (i % 2) * (H / 2));
+            cairo_scale(cr, k, k);
+            cairo_set_source_surface(cr, s, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_surface_destroy(s);
+        }
     }
-    cairo_restore(cr);
-    const char* closeups[] = {"charactor-%d-nail.png", "charactor-%d-mouth.png", "dog%d.png", "charactor-%d.png"};
-    double x = W + 10, y = oy;
-    for (int i = 0; i < 4; ++i) {
-      std::snprintf(buf, sizeof buf, closeups[i], n);
-      cairo_surface_t* s = load(dir + "/" + buf);
-      if (!s) continue;
-      const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-      const double k = std::min(1.0, std::min((W - 20) / w, (H / 2 - 10) / h));
-      cairo_save(cr);
-      cairo_translate(cr, x + (i / 2) * W, y + (i % 2) * (H / 2));
-      cairo_scale(cr, k, k);
-      cairo_set_source_surface(cr, s, 0, 0);
-      cairo_paint(cr);
-      cairo_restore(cr);
-      cairo_surface_destroy(s);
-    }
-  }
-  c.write_png(out);
+    c.write_png(out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, sheet, preview_dir;
-  int jobs = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto next = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "missing value after %s\n", a.c_str());
-        std::exit(2);
-      }
-      return argv[++i];
+    std::string out, sheet, preview_dir;
+    int jobs = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "missing value after %s\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--out")
+            out = next();
+        else if (a == "--sheet")
+            sheet = next();
+        else if (a == "--preview-dir")
+            preview_dir = next();
+        else if (a == "--jobs")
+            jobs = std::max(1, std::atoi(next().c_str()));
+        else {
+            std::fprintf(stderr,
+                         "usage: %s --out DIR [--sheet FILE] [--preview-dir DIR] [--jobs N]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "--out DIR is required\n");
+        return 2;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+
+    std::map<std::string, Drawer> drawers;
+    for (auto& list : {navigation_drawers(), pet_drawers()})
+        for (auto& d : list)
+            if (!drawers.emplace(d.pattern, d).second) {
+                std::fprintf(stderr, "artgen: two drawers for %s\n", d.pattern);
+                return 1;
+            }
+    std::vector<Job> todo;
+    std::map<std::string, bool> used;
+    for (const auto& pic : all_pictures()) {
+        auto it = drawers.find(pic.spec->pattern);
+        if (it == drawers.end()) {
+            std::fprintf(stderr, "artgen: no drawer for %s\n", pic.spec->pattern);
+            return 1;
+        }
+        used[pic.spec->pattern] = true;
+        todo.push_back({pic, &it->second});
+    }
+    for (auto& [name, d] : drawers)
+        if (!used.count(name)) {
+            std::fprintf(stderr, "artgen: drawer %s is not in the manifest\n", name.c_str());
+            return 1;
+        }
+
+    std::atomic<int> failures{0};
+    std::mutex log;
+    parallel_for(todo.size(), jobs, [&](size_t i) {
+        const Job& j = todo[i];
+        Canvas c(j.pic.w, j.pic.h);
+        j.drawer->draw(c, j.pic.n);
+        const bool rig = std::strstr(j.pic.spec->pattern, "charactor-%d-") ||
+                         std::strstr(j.pic.spec->pattern, "character-%d-");
+        if (rig && touches_border(c.surface())) {
+            std::lock_guard<std::mutex> l(log);
+            std::fprintf(stderr, "artgen: warning: %s touches its border (part cut off?)\n",
+                         j.pic.name.c_str());
+        }
+        if (!c.write_png(out + "/" + j.pic.name)) {
+            std::lock_guard<std::mutex> l(log);
+            std::fprintf(stderr, "artgen: cannot write %s/%s\n", out.c_str(), j.pic.name.c_str());
+            ++failures;
+        }
+    });
+    if (failures) return 1;
+    const auto t1 = std::chrono::steady_clock::now();
+
+    // Review pictures: the sheet and the four previews, side by side.
+    std::vector<std::thread> review;
+    if (!sheet.empty()) review.emplace_back([&] { contact_sheet(todo, out, sheet); });
+    if (!preview_dir.empty())
+        for (int n = 1; n <= 4; ++n)
+            review.emplace_back([&, n] {
+                preview(n, out, preview_dir + "/puppy-preview-" + std::to_string(n) + ".png");
+            });
+    for (auto& t : review) t.join();
+    const auto t2 = std::chrono::steady_clock::now();
+    auto ms = [](auto d) {
+        return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
     };
-    if (a == "--out")
-      out = next();
-    else if (a == "--sheet")
-      sheet = next();
-    else if (a == "--preview-dir")
-      preview_dir = next();
-    else if (a == "--jobs")
-      jobs = std::max(1, std::atoi(next().c_str()));
-    else {
-      std::fprintf(stderr, "usage: %s --out DIR [--sheet FILE] [--preview-dir DIR] [--jobs N]\n", argv[0]);
-      return 2;
-    }
-  }
-  if (out.empty()) {
-    std::fprintf(stderr, "--out DIR is required\n");
-    return 2;
-  }
-  const auto t0 = std::chrono::steady_clock::now();
-
-  std::map<std::string, Drawer> drawers;
-  for (auto& list : {navigation_drawers(), pet_drawers()})
-    for (auto& d : list)
-      if (!drawers.emplace(d.pattern, d).second) {
-        std::fprintf(stderr, "artgen: two drawers for %s\n", d.pattern);
-        return 1;
-      }
-  std::vector<Job> todo;
-  std::map<std::string, bool> used;
-  for (const auto& pic : all_pictures()) {
-    auto it = drawers.find(pic.spec->pattern);
-    if (it == drawers.end()) {
-      std::fprintf(stderr, "artgen: no drawer for %s\n", pic.spec->pattern);
-      return 1;
-    }
-    used[pic.spec->pattern] = true;
-    todo.push_back({pic, &it->second});
-  }
-  for (auto& [name, d] : drawers)
-    if (!used.count(name)) {
-      std::fprintf(stderr, "artgen: drawer %s is not in the manifest\n", name.c_str());
-      return 1;
-    }
-
-  std::atomic<int> failures{0};
-  std::mutex log;
-  parallel_for(todo.size(), jobs, [&](size_t i) {
-    const Job& j = todo[i];
-    Canvas c(j.pic.w, j.pic.h);
-    j.drawer->draw(c, j.pic.n);
-    const bool rig = std::strstr(j.pic.spec->pattern, "charactor-%d-") || std::strstr(j.pic.spec->pattern, "character-%d-");
-    if (rig && touches_border(c.surface())) {
-      std::lock_guard<std::mutex> l(log);
-      std::fprintf(stderr, "artgen: warning: %s touches its border (part cut off?)\n", j.pic.name.c_str());
-    }
-    if (!c.write_png(out + "/" + j.pic.name)) {
-      std::lock_guard<std::mutex> l(log);
-      std::fprintf(stderr, "artgen: cannot write %s/%s\n", out.c_str(), j.pic.name.c_str());
-      ++failures;
-    }
-  });
-  if (failures) return 1;
-  const auto t1 = std::chrono::steady_clock::now();
-
-  // Review pictures: the sheet and the four previews, side by side.
-  std::vector<std::thread> review;
-  if (!sheet.empty()) review.emplace_back([&] { contact_sheet(todo, out, sheet); });
-  if (!preview_dir.empty())
-    for (int n = 1; n <= 4; ++n)
-      review.emplace_back([&, n] { preview(n, out, preview_dir + "/puppy-preview-" + std::to_string(n) + ".png"); });
-  for (auto& t : review) t.join();
-  const auto t2 = std::chrono::steady_clock::now();
-  auto ms = [](auto d) { return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()); };
-  std::printf("artgen: %zu pictures in %ld ms, review pictures in %ld ms (%d threads)\n", todo.size(), ms(t1 - t0),
-              ms(t2 - t1), jobs);
-  return 0;
+    std::printf("artgen: %zu pictures in %ld ms, review pictures in %ld ms (%d threads)\n",
+                todo.size(), ms(t1 - t0), ms(t2 - t1), jobs);
+    return 0;
 }

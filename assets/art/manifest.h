@@ -1,6 +1,7 @@
 // Every picture the art generator writes: file name, size in pixels (= design points) and
 // how it is drawn. Header-only and free of Cairo, so the asset tests can read it.
-// A name with "%d" stands for the numbers first..last. SIZES.md says why the sizes are what they are.
+// A name with "%d" stands for the numbers first..last. SIZES.md says why the sizes are what they
+// are.
 #pragma once
 
 #include <cstdio>
@@ -10,10 +11,10 @@
 namespace art {
 
 struct PictureSpec {
-  const char* pattern;
-  int first, last;  // range of %d; 0, 0 when the name has none
-  int w, h;
-  const char* how;
+    const char* pattern;
+    int first, last;  // range of %d; 0, 0 when the name has none
+    int w, h;
+    const char* how;
 };
 
 // clang-format off
@@ -96,24 +97,24 @@ inline constexpr PictureSpec kManifest[] = {
 // clang-format on
 
 inline std::string format_name(const PictureSpec& p, int n) {
-  if (p.first == 0 && p.last == 0) return p.pattern;
-  char buf[256];
-  std::snprintf(buf, sizeof buf, p.pattern, n);
-  return buf;
+    if (p.first == 0 && p.last == 0) return p.pattern;
+    char buf[256];
+    std::snprintf(buf, sizeof buf, p.pattern, n);
+    return buf;
 }
 
 struct Picture {
-  std::string name;
-  int w, h;
-  const PictureSpec* spec;
-  int n;  // the %d number, 0 when none
+    std::string name;
+    int w, h;
+    const PictureSpec* spec;
+    int n;  // the %d number, 0 when none
 };
 
 inline std::vector<Picture> all_pictures() {
-  std::vector<Picture> out;
-  for (const auto& p : kManifest)
-    for (int n = p.first; n <= p.last; ++n) out.push_back({format_name(p, n), p.w, p.h, &p, n});
-  return out;
+    std::vector<Picture> out;
+    for (const auto& p : kManifest)
+        for (int n = p.first; n <= p.last; ++n) out.push_back({format_name(p, n), p.w, p.h, &p, n});
+    return out;
 }
 
 }  // namespace art

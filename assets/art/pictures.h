@@ -9,8 +9,8 @@
 namespace art {
 
 struct Drawer {
-  const char* pattern;                          // exactly as in kManifest
-  std::function<void(Canvas&, int n)> draw;     // n = the %d number, 0 when none
+    const char* pattern;                       // exactly as in kManifest
+    std::function<void(Canvas&, int n)> draw;  // n = the %d number, 0 when none
 };
 
 std::vector<Drawer> navigation_drawers();  // Parts 2.1 to 2.6 and the shared buttons

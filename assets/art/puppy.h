@@ -8,15 +8,29 @@
 namespace art::puppy {
 
 enum class Part {
-  Tail, Body, LeftHand, RightHand, Head, RightLeg, LeftLeg, LeftEar, RightEar, Nose,
-  Eyes, LeftPupil, RightPupil, LeftBrow, RightBrow, Mouth
+    Tail,
+    Body,
+    LeftHand,
+    RightHand,
+    Head,
+    RightLeg,
+    LeftLeg,
+    LeftEar,
+    RightEar,
+    Nose,
+    Eyes,
+    LeftPupil,
+    RightPupil,
+    LeftBrow,
+    RightBrow,
+    Mouth
 };
 
 struct RigEntry {
-  Part part;
-  const char* file;  // %d = puppy number
-  double x, y;       // design position of the picture centre (anchor 0.5, 0.5)
-  int w, h;          // picture size, as in the manifest
+    Part part;
+    const char* file;  // %d = puppy number
+    double x, y;       // design position of the picture centre (anchor 0.5, 0.5)
+    int w, h;          // picture size, as in the manifest
 };
 // The rig table of Part 3.1, in creation (drawing) order.
 extern const RigEntry kRig[16];
@@ -25,15 +39,16 @@ extern const RigEntry kRig[16];
 void draw_part(cairo_t* cr, int pup, Part part, int variant = 0);
 
 struct Pose {
-  int mouth = 3;
-  int eyes = 1;        // 1 = open with pupils; 2..4 blink pictures over them
-  bool hands_on_top = false;
-  bool wave = false;   // right front leg raised over the head's side
+    int mouth = 3;
+    int eyes = 1;  // 1 = open with pupils; 2..4 blink pictures over them
+    bool hands_on_top = false;
+    bool wave = false;  // right front leg raised over the head's side
 };
 // The whole puppy in design space, parts in rig order.
 void draw_whole(cairo_t* cr, int pup, const Pose& pose = {});
 // The whole puppy scaled into the rectangle (x, y, w, h), feet on its bottom edge.
-void draw_whole_in(cairo_t* cr, int pup, double x, double y, double w, double h, const Pose& pose = {});
+void draw_whole_in(cairo_t* cr, int pup, double x, double y, double w, double h,
+                   const Pose& pose = {});
 
 // Close-ups and special pictures (Parts 4.3, 5.1, 8.1), each drawn into a canvas of its size.
 void draw_open_mouth(cairo_t* cr, int pup, double w, double h);

@@ -18,11 +18,11 @@
 namespace art {
 
 struct Color {
-  double r = 0, g = 0, b = 0, a = 1;
+    double r = 0, g = 0, b = 0, a = 1;
 };
 
 constexpr Color hex(unsigned rgb, double a = 1.0) {
-  return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, a};
 }
 Color mix(Color a, Color b, double t);  // t = 0 gives a, 1 gives b
 Color lighten(Color c, double t);       // toward white
@@ -59,26 +59,26 @@ inline constexpr double kLine = 5.0;       // outline of characters, buttons, bi
 inline constexpr double kLineSmall = 3.0;  // outline of small props and details
 
 struct Pt {
-  double x = 0, y = 0;
+    double x = 0, y = 0;
 };
 
 // An ARGB picture with its Cairo context; 1 pixel = 1 design point.
 class Canvas {
- public:
-  Canvas(int w, int h);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
-  int width() const { return w_; }
-  int height() const { return h_; }
-  bool write_png(const std::string& path) const;
+public:
+    Canvas(int w, int h);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool write_png(const std::string& path) const;
 
- private:
-  int w_, h_;
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
+private:
+    int w_, h_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
 };
 
 // ---- Paths: each appends a closed sub-path to the current path.
@@ -95,11 +95,11 @@ void heart_path(cairo_t* cr, double cx, double cy, double size);
 
 // ---- Painting the current path (consumes it).
 struct Look {
-  Color fill;
-  double line = kLine;  // 0: no outline
-  double shine = 1.0;   // strength of the top-left highlight
-  double rim = 1.0;     // strength of the darker lower-right rim
-  Color ink = pal::outline;
+    Color fill;
+    double line = kLine;  // 0: no outline
+    double shine = 1.0;   // strength of the top-left highlight
+    double rim = 1.0;     // strength of the darker lower-right rim
+    Color ink = pal::outline;
 };
 // Picture-book paint: flat fill, soft radial highlight from the top left, darker rim at
 // the lower right, then the rounded outline.
@@ -112,14 +112,16 @@ void shade_path(cairo_t* cr, Color base, double shine = 1.0, double rim = 1.0);
 // ---- Decorations.
 void soft_shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double strength = 0.28);
 void shine_spot(cairo_t* cr, double cx, double cy, double rx, double ry, double strength = 0.85);
-void sparkle(cairo_t* cr, double cx, double cy, double r, Color c = pal::white, bool outlined = false);
-void star(cairo_t* cr, double cx, double cy, double r, Color fill = pal::sunshine, double line = kLine,
-          double rotation_deg = 0);
+void sparkle(cairo_t* cr, double cx, double cy, double r, Color c = pal::white,
+             bool outlined = false);
+void star(cairo_t* cr, double cx, double cy, double r, Color fill = pal::sunshine,
+          double line = kLine, double rotation_deg = 0);
 void bubble(cairo_t* cr, double cx, double cy, double r);
-void heart(cairo_t* cr, double cx, double cy, double size, Color fill = pal::berry, double line = kLine);
+void heart(cairo_t* cr, double cx, double cy, double size, Color fill = pal::berry,
+           double line = kLine);
 void paw_print(cairo_t* cr, double cx, double cy, double size, Color fill);
-void bone(cairo_t* cr, double cx, double cy, double length, double angle_deg, Color fill = pal::cream,
-          double line = kLine);
+void bone(cairo_t* cr, double cx, double cy, double length, double angle_deg,
+          Color fill = pal::cream, double line = kLine);
 // A cartoon glove hand whose index finger points along angle_deg (0 = right, 90 = down).
 void pointing_hand(cairo_t* cr, double cx, double cy, double size, double angle_deg);
 // A padlock in a round sunshine badge with a small play sign: "watch a video to open".
@@ -133,7 +135,8 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, 
 // ---- Buttons: a fat rounded body with a darker base below, a light top bevel and an outline.
 enum class Shape { Circle, Pill, Rounded };
 // Draws the button body in the rectangle (x, y, w, h); returns the face rectangle centre.
-Pt button(cairo_t* cr, double x, double y, double w, double h, Color base, Shape shape = Shape::Rounded);
+Pt button(cairo_t* cr, double x, double y, double w, double h, Color base,
+          Shape shape = Shape::Rounded);
 
 enum class Icon { Play, Back, Next, Home, More, Video, Tick, Cross, Plus, Lock, Question, Door };
 // A fat white icon with a dark outline, centred at (cx, cy), fitting a size × size box.
