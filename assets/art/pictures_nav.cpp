@@ -364,10 +364,12 @@ void word_button(Canvas& c, Color base, Icon ic, const char* word) {
     const double m = kLine + 1;
     const double w = c.width() - 2 * m, h = c.height() - 2 * m;
     Pt f = button(c.cr(), m, m, w, h, base, Shape::Rounded);
-    const double is = h * 0.55;
-    icon(c.cr(), ic, m + w * 0.22, f.y, is);
-    text(c.cr(), word, m + w * 0.62, f.y, h * (std::string(word).size() > 3 ? 0.3 : 0.38),
-         pal::white, 4);
+    // The word gets what the icon leaves: icon box on the left, text centred in the rest.
+    const double is = std::min(h * 0.5, w * 0.3);
+    icon(c.cr(), ic, m + 14 + is / 2, f.y, is);
+    const double rest = w - (is + 22);
+    const double size = std::min(h * 0.36, rest / (0.62 * std::string(word).size()));
+    text(c.cr(), word, m + is + 22 + rest / 2 - 4, f.y, size, pal::white, 4);
 }
 
 void bar_frame(Canvas& c, Color wood) {
