@@ -131,6 +131,8 @@ Menu::Menu() {
 }
 
 MenuItemImage* Menu::itemAt(Vec2 gl) const {
+    // Under a scale-0 ancestor the menu is a point: nothing in it can be hit.
+    if (!nodeToWorldTransform().invertible()) return nullptr;
     const Vec2 local = convertToNodeSpace(gl);
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -196,6 +198,8 @@ void Button::setEnabled(bool e) {
 }
 
 bool Button::hit(Touch* t) const {
+    // Under a scale-0 ancestor (a closed popup) the button is a point: it cannot be hit.
+    if (getParent() && !getParent()->nodeToWorldTransform().invertible()) return false;
     const Vec2 local = getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation();
     return getBoundingBox().containsPoint(local);
 }
