@@ -95,7 +95,8 @@ void RotateTo::start(Node* t) {
 }
 void RotateTo::update(float t) {
     if (!target_) return;
-    if (t == 1.0f) return target_->setRotation(from_ + diff_);
+    // Ends on the angle asked for (10, not 370), which draws the same as from + diff.
+    if (t == 1.0f) return target_->setRotation(to_);
     target_->setRotation(from_ + diff_ * t);
 }
 
