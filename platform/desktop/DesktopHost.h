@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/host/JniFacility.h"
 
 namespace engine {
@@ -76,6 +77,8 @@ public:
     const std::vector<HostCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
     const HostConfig& config() const { return config_; }
+    // Starts over with new answers (clock, readiness and stand-ins reset; calls kept).
+    void reconfigure(const HostConfig& config);
     void setInterstitialReady(bool ready) { interstitialReady_ = ready; }
     void setIconReady(bool ready) { config_.icon = ready; }
     void setBannerHeight(int px) { config_.bannerHeight = px; }

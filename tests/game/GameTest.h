@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ protected:
     // --- trace ---
     std::vector<std::string> traceLines() const;
     // Lines that contain every fragment given (plain substring match).
-    int traceCount(const std::vector<std::string>& fragments) const;
-    bool traceHas(const std::vector<std::string>& fragments) const { return traceCount(fragments) > 0; }
+    int traceCount(std::initializer_list<std::string> fragments) const;
+    int traceCount(const std::string& fragment) const { return traceCount({fragment}); }
+    bool traceHas(std::initializer_list<std::string> fragments) const { return traceCount(fragments) > 0; }
     bool traceHas(const std::string& fragment) const { return traceCount({fragment}) > 0; }
     // Forgets the trace and the host calls so far (e.g. after set-up).
     void clearTrace();
@@ -95,7 +97,6 @@ protected:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
-    void traceTouch();
     std::unique_ptr<engine::Director> director_;
     desktop::DesktopHost* host_ = nullptr;
     engine::RecordingAudio* audio_ = nullptr;
