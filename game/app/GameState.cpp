@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Trace.h"
+
 int which_character = 0;
 int LevelNo = 0;
 int Which_View_Redirect = 10;
@@ -61,4 +63,39 @@ std::string colorKeyName(int page) {
     char name[16];
     std::snprintf(name, sizeof name, "ColorKey%d", page);
     return name;
+}
+
+namespace {
+template <class T, size_t N, class F>
+std::string jsonArray(const T (&items)[N], F item) {
+    std::string out = "[";
+    for (size_t i = 0; i < N; ++i) out += (i ? "," : "") + item(items[i]);
+    return out + "]";
+}
+std::string sizeJson(engine::Size s) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%.1f,%.1f]", static_cast<double>(s.width), static_cast<double>(s.height));
+    return buf;
+}
+}  // namespace
+
+std::string gameStateJson() {
+    auto present = [](engine::Node* n) { return std::string(n ? "true" : "false"); };
+    auto number = [](int v) { return std::to_string(v); };
+    engine::JsonObject o;
+    o.integer("which_character", which_character)
+        .integer("LevelNo", LevelNo)
+        .integer("Which_View_Redirect", Which_View_Redirect)
+        .integer("open_check", open_check)
+        .integer("Iphone5_Check", Iphone5_Check)
+        .boolean("LockManage", LockManage)
+        .boolean("RateUsManage", RateUsManage)
+        .integer("WhichLock", WhichLock)
+        .raw("ResolutionSize", sizeJson(ResolutionSize))
+        .num("Device_Resosultion_Height", Device_Resosultion_Height, 1)
+        .boolean("brenvaultRewardListener", brenvaultRewardListener != nullptr)
+        .raw("character_lock", jsonArray(character_lock, present))
+        .raw("level_lock", jsonArray(level_lock, present))
+        .raw("fulladmanage", jsonArray(fulladmanage, number));
+    return o.text();
 }

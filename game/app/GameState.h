@@ -47,6 +47,9 @@ int incrementFullAdManage(int page);
 void clearCharacterLocks();
 void clearLevelLocks();
 
+// The game state as one JSON object (scene dumps).
+std::string gameStateJson();
+
 // Back to the start values (tests only; a run never resets its state).
 void resetGameState();
 

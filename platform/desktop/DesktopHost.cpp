@@ -335,26 +335,13 @@ void DesktopHost::update(double dt) {
     if (changed) refreshOverlay();
 }
 
-bool DesktopHost::command(const std::vector<std::string>& words, std::string& error) {
+bool DesktopHost::checkCommand(const std::vector<std::string>& words, std::string& error) {
     const std::string op = words.empty() ? std::string() : words[0];
-    bool ok = true;
-    if (op == "interstitial-ready" && words.size() == 2) {
-        ok = parseYesNo(words[1], interstitialReady_);
-    } else if (op == "icon-ready" && words.size() == 2) {
-        ok = parseYesNo(words[1], config_.icon);
-    } else if (op == "banner-height" && words.size() == 2) {
-        ok = parsePixels(words[1], config_.bannerHeight);
-        refreshOverlay();
-    } else if (op == "reward-loaded" && words.size() == 1) {
-        rewardLoaded_ = true;
-        Java_com_sdk_brenvault_BrenvaultRewardedAdmob_BrenvaultOnRewardADLoaded(nullptr, nullptr);
-    } else if (op == "reward-failed" && words.size() == 1) {
-        Java_com_sdk_brenvault_BrenvaultRewardedAdmob_BrenvaultOnRewardAdFailedToLoad(nullptr, nullptr);
-    } else if (op == "reward-earned" && words.size() == 1) {
-        Java_com_sdk_brenvault_BrenvaultRewardedAdmob_BrenvaultOnUserEarnedReward(nullptr, nullptr);
-    } else {
-        ok = false;
-    }
+    bool yesNo = false;
+    int px = 0;
+    bool ok = (words.size() == 2 && (op == "interstitial-ready" || op == "icon-ready") && parseYesNo(words[1], yesNo)) ||
+              (words.size() == 2 && op == "banner-height" && parsePixels(words[1], px)) ||
+              (words.size() == 1 && (op == "reward-loaded" || op == "reward-failed" || op == "reward-earned"));
     if (!ok) {
         std::string line;
         for (const auto& w : words) line += (line.empty() ? "" : " ") + w;
@@ -363,6 +350,27 @@ bool DesktopHost::command(const std::vector<std::string>& words, std::string& er
                 "reward-earned)";
     }
     return ok;
+}
+
+bool DesktopHost::command(const std::vector<std::string>& words, std::string& error) {
+    if (!checkCommand(words, error)) return false;
+    const std::string& op = words[0];
+    if (op == "interstitial-ready") {
+        parseYesNo(words[1], interstitialReady_);
+    } else if (op == "icon-ready") {
+        parseYesNo(words[1], config_.icon);
+    } else if (op == "banner-height") {
+        parsePixels(words[1], config_.bannerHeight);
+        refreshOverlay();
+    } else if (op == "reward-loaded") {
+        rewardLoaded_ = true;
+        Java_com_sdk_brenvault_BrenvaultRewardedAdmob_BrenvaultOnRewardADLoaded(nullptr, nullptr);
+    } else if (op == "reward-failed") {
+        Java_com_sdk_brenvault_BrenvaultRewardedAdmob_BrenvaultOnRewardAdFailedToLoad(nullptr, nullptr);
+    } else {
+        Java_com_sdk_brenvault_BrenvaultRewardedAdmob_BrenvaultOnUserEarnedReward(nullptr, nullptr);
+    }
+    return true;
 }
 
 engine::Node& DesktopHost::overlay() { return *overlay_->root; }

@@ -72,6 +72,8 @@ public:
     // A script `host` line without the word "host": interstitial-ready yes|no, icon-ready yes|no,
     // banner-height N, reward-loaded, reward-failed, reward-earned. False and `error` on a bad line.
     bool command(const std::vector<std::string>& words, std::string& error);
+    // Checks a `host` line without acting on it (scripts are checked before they run).
+    static bool checkCommand(const std::vector<std::string>& words, std::string& error);
 
     // --- state, for drawing and tests ---
     const std::vector<HostCall>& calls() const { return calls_; }
