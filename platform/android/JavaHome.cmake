@@ -1,0 +1,10 @@
+# find_package(JNI) looks in JAVA_HOME; when it is unset, take the JDK that `javac` belongs to.
+if(NOT DEFINED ENV{JAVA_HOME} OR "$ENV{JAVA_HOME}" STREQUAL "")
+  find_program(PUPPYDAY_JAVAC javac)
+  if(PUPPYDAY_JAVAC)
+    get_filename_component(_javac_real "${PUPPYDAY_JAVAC}" REALPATH)
+    get_filename_component(_jdk_bin "${_javac_real}" DIRECTORY)
+    get_filename_component(_jdk_home "${_jdk_bin}" DIRECTORY)
+    set(ENV{JAVA_HOME} "${_jdk_home}")
+  endif()
+endif()
