@@ -69,7 +69,7 @@ bool Exit_PopUp_Ad_View::onTouchBegan(Touch* touch, Event*) {
     const Vec2 p = Director::get().convertToGL(touch->getLocationInView());
     if (more_button->getBoundingBox().containsPoint(p)) Brenvault::showMoreApps();
     if (yes_button->getBoundingBox().containsPoint(p)) {
-        stop_swallowing_after_touch = true;
+        hold_this_touch();
         open_check = 0;
         if (Which_View_Redirect >= 3 && Which_View_Redirect <= 9) {
             Brenvault::hideRectangleBanner();
@@ -83,7 +83,7 @@ bool Exit_PopUp_Ad_View::onTouchBegan(Touch* touch, Event*) {
         Brenvault::hideRectangleBanner();
         Brenvault::hideIconAd();
         open_check = 0;
-        stop_swallowing_after_touch = true;
+        hold_this_touch();
         backdrop->setPosition(2000, 20000);
         yes_button->setPosition(2000, 20000);
         no_button->setPosition(2000, 20000);
@@ -93,6 +93,13 @@ bool Exit_PopUp_Ad_View::onTouchBegan(Touch* touch, Event*) {
         runAction(RemoveSelf::create());
     }
     return true;
+}
+
+// YES and NO stop swallowing, yet the touch that pressed them must not reach the activity's
+// buttons beneath (NO lies on a doctor tool, YES on the house's pillow button).
+void Exit_PopUp_Ad_View::hold_this_touch() {
+    listener->setSwallowTouches(true);
+    stop_swallowing_after_touch = true;
 }
 
 void Exit_PopUp_Ad_View::onTouchEnded(Touch*, Event*) {

@@ -30,6 +30,8 @@ public:
     void bg_METHOD(engine::Node* sender) {}
 
 private:
+    void hold_this_touch();
+
     engine::Size winSize;
     float sx = 1, sy = 1;
     engine::Menu* backdrop = nullptr;
@@ -38,6 +40,6 @@ private:
     engine::Sprite* more_button = nullptr;
     engine::Sprite* no_button = nullptr;
     std::shared_ptr<engine::TouchListener> listener;
-    // YES or NO stops swallowing, but only once the touch that pressed it is over.
+    // Set by YES or NO: swallowing stops once the touch that pressed them is over.
     bool stop_swallowing_after_touch = false;
 };
