@@ -133,7 +133,9 @@ TEST_P(YesStayTest, YesWithAnUnknownCodeOnlyClearsTheFlag) {
     EXPECT_EQ(activity()->toolPresses, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, YesStayTest, ::testing::Values(10, 2, 0, -1, 100));
+INSTANTIATE_TEST_SUITE_P(Codes, YesStayTest, ::testing::Values(10, 2, 0, -1, 100), [](const auto& info) {
+    return info.param < 0 ? "minus" + std::to_string(-info.param) : std::to_string(info.param);
+});
 
 TEST_F(ExitPopupTest, NoClosesThePopupAndTheNextBackOpensAFreshOne) {
     start(5);

@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, LevelRouteTest,
                          ::testing::Values(Route{1, "care_section"}, Route{2, "doctor_section"},
                                            Route{3, "dressup_section"}, Route{4, "Room_Cleanup"},
                                            Route{5, "Eating_View"}, Route{6, "house_making"},
-                                           Route{7, "Coloring_View"}));
+                                           Route{7, "Coloring_View"}),
+                         [](const auto& info) { return std::string(info.param.activity); });
 
 TEST_F(LevelScreenTest, SetUpOrderLayoutAndSway) {
     run(Level_Screen::createScene());

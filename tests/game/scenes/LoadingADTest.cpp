@@ -118,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LoadingRouteTest,
                                            LevelRoute{3, "dressup_section"}, LevelRoute{4, "Room_Cleanup"},
                                            LevelRoute{5, "Eating_View"}, LevelRoute{6, "house_making"},
                                            LevelRoute{7, "Coloring_View"}, LevelRoute{0, "Loading_AD"},
-                                           LevelRoute{8, "Loading_AD"}, LevelRoute{-3, "Loading_AD"}));
+                                           LevelRoute{8, "Loading_AD"}, LevelRoute{-3, "Loading_AD"}),
+                         [](const auto& info) {
+                             const int n = info.param.level;
+                             return (n < 0 ? "minus" + std::to_string(-n) : std::to_string(n)) + "_" + info.param.scene;
+                         });
 
 TEST_F(LoadingADTest, UnknownLevelStopsTheBarAndStays) {
     LevelNo = 8;
