@@ -24,6 +24,7 @@ Node::~Node() {
         if (actionSlot >= 0 || !actions.empty()) d->actions().removeAll(this);
         d->scheduler().unscheduleAll(this);
         d->events().removeListeners(this);
+        d->audio().ownerGone(this);
     }
     for (auto& c : children_) c->parent_ = nullptr;
 }
