@@ -6,6 +6,18 @@
 
 namespace engine {
 
+ActionManager::~ActionManager() {
+    // Nodes that outlive their director (held by the game) must not keep slots into this list:
+    // a later director would read them as its own.
+    for (Node* n : targets_) {
+        if (!n) continue;
+        for (auto& a : n->actions)
+            if (a) a->stop();
+        n->actions.clear();
+        n->actionSlot = -1;
+    }
+}
+
 void ActionManager::add(Node* target, std::shared_ptr<Action> action) {
     if (!target || !action) return;
     action->start(target);

@@ -14,6 +14,10 @@ class Node;
 
 class ActionManager {
 public:
+    ActionManager() = default;
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+    ~ActionManager();
     void add(Node* target, std::shared_ptr<Action> action);
     void removeAll(Node* target);
     void remove(Node* target, Action* action);
