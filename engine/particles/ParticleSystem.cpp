@@ -134,10 +134,12 @@ void ParticleSystem::update(float dt) {
         const float rate = config_.emissionRate >= 0 ? config_.emissionRate
                                                      : static_cast<float>(config_.maxParticles) / config_.life;
         emitDebt_ += rate * dt;
-        while (emitDebt_ >= 1.0) {
+        // A full system drops what it could not emit: a huge rate must not loop for ever.
+        while (emitDebt_ >= 1.0 && static_cast<int>(particles_.size()) < config_.maxParticles) {
             emit();
             emitDebt_ -= 1.0;
         }
+        emitDebt_ = std::min(emitDebt_, 1.0);
         elapsed_ += dt;
         if (config_.duration >= 0 && elapsed_ >= config_.duration) active_ = false;
     }
@@ -147,7 +149,10 @@ void ParticleSystem::update(float dt) {
         p.pos = p.pos + p.vel * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
-    if (!active_ && particles_.empty() && autoRemove_ && getParent()) removeFromParent();
+    // Only a finite system goes by itself; the game keeps plain pointers to continuous ones, and
+    // one that could not be loaded must stay for the same reason.
+    const bool finite = config_.valid && config_.duration >= 0;
+    if (finite && !active_ && particles_.empty() && autoRemove_ && getParent()) removeFromParent();
 }
 
 void ParticleSystem::draw(DrawList& list, const Affine& world) const {
