@@ -1,5 +1,6 @@
 #include "engine/backends/headless/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -26,7 +27,9 @@ bool toFloat(const std::string& s, float& out) {
 
 long framesFor(double seconds, double interval) {
     if (seconds <= 0 || interval <= 0) return 0;
-    return std::lround(seconds / interval);
+    // Far beyond any run (about 500 years at 60 fps), and still safe to count down.
+    constexpr double kMostFrames = 1e12;
+    return std::lround(std::min(seconds / interval, kMostFrames));
 }
 }  // namespace
 
