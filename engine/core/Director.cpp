@@ -42,6 +42,12 @@ Director& Director::get() {
     return *current_;
 }
 
+void Director::setAnimationInterval(double seconds) {
+    timeBase_ = time_;
+    frameBase_ = frames_;
+    interval_ = seconds;
+}
+
 void Director::setFrameSize(Size pixels) {
     if (pixels.width > 0 && pixels.height > 0) frame_ = pixels;
 }
@@ -105,7 +111,8 @@ void Director::tick() {
         dead.clear();
     }
     ++frames_;
-    time_ = static_cast<double>(frames_) * interval_;
+    // Counted from the last interval change, not summed, so long runs do not drift.
+    time_ = timeBase_ + static_cast<double>(frames_ - frameBase_) * interval_;
     trace_.setTime(time_);
 }
 

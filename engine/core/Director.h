@@ -57,7 +57,8 @@ public:
     void setDisplayStats(bool on) { displayStats_ = on; }
 
     // --- frame loop ---
-    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    // Seconds per frame; changing it keeps the time already run.
+    void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return interval_; }
     // One frame: sound bookkeeping, actions, timers, then the scene swap and the release of
     // removed nodes. Does nothing while the loop is stopped.
@@ -111,6 +112,8 @@ private:
     bool endRequested_ = false;
     double time_ = 0;
     uint64_t frames_ = 0;
+    double timeBase_ = 0;  // time and frame count when the interval last changed
+    uint64_t frameBase_ = 0;
 
     Scheduler scheduler_;
     ActionManager actions_;
