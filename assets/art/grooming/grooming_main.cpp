@@ -2,7 +2,8 @@
 // review a contact sheet and a preview of the bathroom with the puppy and the props placed
 // where the scene puts them (hidden probes shown dashed).
 //
-//   puppyday_grooming_artgen --out DIR [--sheet FILE] [--preview FILE] [--jobs N]
+//   puppyday_grooming_artgen --out DIR [--sheet FILE] [--preview FILE] [--panel N] [--jobs N]
+// With --panel N (0..7) the preview shows only that moment, at full size.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -133,9 +134,10 @@ constexpr Pt kBubbles[20] = {{323.2, 725.5}, {427.0, 722.7}, {522.8, 659.8}, {52
 constexpr Pt kNails[6] = {{306.1, 483.0}, {380.1, 481.1}, {442.0, 501.0}, {527.8, 500.1}, {586.7, 479.1}, {662.5, 483.0}};
 constexpr Pt kEarSpots[5] = {{149.5, 770.5}, {366.1, 518.1}, {446.9, 231.5}, {580.7, 761.6}, {147.5, 306.2}};
 
-void preview(const std::string& dir, const std::string& out) {
-  const int cols = 4, rows = 2;
-  const double k = 0.5;
+// All panels at half size in `out`; with `panel` >= 0, only that panel at full size.
+void preview(const std::string& dir, const std::string& out, int panel = -1) {
+  const int cols = panel >= 0 ? 1 : 4, rows = panel >= 0 ? 1 : 2;
+  const double k = panel >= 0 ? 1.0 : 0.5;
   Canvas c(static_cast<int>(768 * k * cols), static_cast<int>((1024 + 50) * k * rows));
   cairo_t* cr = c.cr();
   cairo_set_source_rgb(cr, 0.99, 0.96, 0.9);
@@ -143,9 +145,10 @@ void preview(const std::string& dir, const std::string& out) {
   const char* titles[] = {"bowl on the head", "soap: twenty bubbles", "towel on the wet coat", "tool panel, reward star",
                           "teeth: brush probe on dirt C", "nails: clipper over nail 4", "ears: bud rubbing spot 2",
                           "tools at rest"};
-  for (int p = 0; p < cols * rows; ++p) {
+  for (int q = 0; q < cols * rows; ++q) {
+    const int p = panel >= 0 ? panel : q;
     cairo_save(cr);
-    cairo_translate(cr, (p % cols) * 768 * k, (p / cols) * (1024 + 50) * k);
+    cairo_translate(cr, (q % cols) * 768 * k, (q / cols) * (1024 + 50) * k);
     cairo_scale(cr, k, k);
     cairo_rectangle(cr, 0, 0, 768, 1024);
     cairo_clip(cr);
@@ -227,7 +230,7 @@ void preview(const std::string& dir, const std::string& out) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 14);
     cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
-    cairo_move_to(cr, (p % cols) * 768 * k + 8, (p / cols) * (1024 + 50) * k + 1024 * k + 18);
+    cairo_move_to(cr, (q % cols) * 768 * k + 8, (q / cols) * (1024 + 50) * k + 1024 * k + 18);
     cairo_show_text(cr, titles[p]);
   }
   c.write_png(out);
@@ -237,6 +240,7 @@ void preview(const std::string& dir, const std::string& out) {
 
 int main(int argc, char** argv) {
   std::string out, sheet, preview_file;
+  int panel = -1;
   int jobs = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -251,6 +255,8 @@ int main(int argc, char** argv) {
       sheet = v;
     else if (a == "--preview")
       preview_file = v;
+    else if (a == "--panel")
+      panel = std::clamp(std::atoi(v.c_str()), 0, 7);
     else if (a == "--jobs")
       jobs = std::max(1, std::atoi(v.c_str()));
     else {
@@ -290,7 +296,7 @@ int main(int argc, char** argv) {
   for (auto& th : pool) th.join();
   if (failures) return 1;
   if (!sheet.empty()) contact_sheet(out, sheet);
-  if (!preview_file.empty()) preview(out, preview_file);
+  if (!preview_file.empty()) preview(out, preview_file, panel);
   std::printf("grooming artgen: %zu pictures\n", std::size(kGroomingPictures));
   return 0;
 }

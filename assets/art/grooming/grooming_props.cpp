@@ -73,7 +73,7 @@ void water_drip(cairo_t* cr, double x, double top, double len, double r, double 
 void toothbrush(cairo_t* cr, Color handle, Color stripe) {
   // Handle: one capsule above the finger, bending up into the neck.
   cairo_new_path(cr);
-  cairo_move_to(cr, -200, -26);
+  cairo_move_to(cr, -172, -26);
   cairo_line_to(cr, 60, -26);
   cairo_curve_to(cr, 85, -26, 85, -28, 100, -28);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -85,13 +85,13 @@ void toothbrush(cairo_t* cr, Color handle, Color stripe) {
   cairo_stroke_preserve(cr);
   cairo_new_path(cr);
   // Handle shading: a light stripe along the top, rubber grip dots.
-  cairo_move_to(cr, -186, -36);
+  cairo_move_to(cr, -160, -36);
   cairo_line_to(cr, 40, -36);
   cairo_set_line_width(cr, 7);
   set_color(cr, alpha(pal::white, 0.55));
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
-    rounded_rect_path(cr, -150 + i * 34, -36, 20, 20, 10);
+    rounded_rect_path(cr, -128 + i * 32, -36, 20, 20, 10);
     paint(cr, {stripe, kLineSmall, 0.6, 0.4});
   }
   // Head block and bristle tufts (white and sky, like a child's brush).
@@ -110,8 +110,8 @@ void clipper(cairo_t* cr, Color grip) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   // Spring between the handles.
   cairo_new_path(cr);
-  cairo_move_to(cr, -40, -24);
-  cairo_curve_to(cr, -10, -6, -10, 6, -40, 24);
+  cairo_move_to(cr, -30, -26);
+  cairo_curve_to(cr, -2, -8, -2, 4, -30, 18);
   cairo_set_line_width(cr, 6 + 2 * kLineSmall);
   set_color(cr, pal::outline);
   cairo_stroke_preserve(cr);
@@ -122,7 +122,7 @@ void clipper(cairo_t* cr, Color grip) {
   for (int side : {-1, 1}) {
     cairo_new_path(cr);
     cairo_move_to(cr, 62, 0);
-    cairo_line_to(cr, -10, side * 26.0);
+    cairo_line_to(cr, -6, side * (side > 0 ? 20.0 : 26.0));
     cairo_set_line_width(cr, 16 + 2 * kLine);
     set_color(cr, pal::outline);
     cairo_stroke_preserve(cr);
@@ -130,9 +130,9 @@ void clipper(cairo_t* cr, Color grip) {
     set_color(cr, lighten(pal::silver, 0.2));
     cairo_stroke(cr);
     cairo_save(cr);
-    cairo_translate(cr, -50, side * 34.0);
-    cairo_rotate(cr, side * rad(-9));
-    rounded_rect_path(cr, -62, -15, 104, 30, 15);
+    cairo_translate(cr, -40, side * (side > 0 ? 26.0 : 34.0));
+    cairo_rotate(cr, side * rad(-8));
+    rounded_rect_path(cr, -40, -15, 80, 30, 15);
     paint(cr, {grip, kLine, 1.0, 0.9});
     cairo_restore(cr);
   }
@@ -171,11 +171,11 @@ void cotton_bud(cairo_t* cr, Color stick) {
     cairo_translate(cr, end * 64.0, -end * 64.0);
     cairo_rotate(cr, rad(-45));
     std::vector<Pt> fluff;
-    for (int i = 0; i < 14; ++i) {
-      const double a = 2 * kPi * i / 14, r = (i % 2 ? 0.92 : 1.0);
-      fluff.push_back({std::cos(a) * 30 * r, std::sin(a) * 20 * r});
+    for (int i = 0; i < 10; ++i) {
+      const double a = 2 * kPi * i / 10, r = (i % 2 ? 0.95 : 1.0);
+      fluff.push_back({std::cos(a) * 30 * r, std::sin(a) * 21 * r});
     }
-    blob_path(cr, fluff);
+    blob_path(cr, fluff, 0.8);
     paint(cr, {pal::white, kLineSmall, 0.4, 0.9});
     shine_spot(cr, -8, -6, 8, 4, 0.6);
     cairo_restore(cr);
@@ -256,13 +256,14 @@ void draw_shower(cairo_t* cr, int w, int) {
 }
 
 void draw_dust(cairo_t* cr, int, int) {
+  // Picture x 60..190, y 20..130 is the muzzle (nose and smile): left clean.
   Rng rng(9);
-  mud(cr, 150, 146, 84, 62, rng, kMud, kLineSmall);
-  mud(cr, 74, 86, 46, 38, rng, kMud, kLineSmall);
-  mud(cr, 226, 208, 50, 40, rng, kMud, kLineSmall);
-  mud(cr, 236, 74, 34, 30, rng, kMud, kLineSmall);
-  mud(cr, 66, 206, 24, 20, rng, kMud, kLineSmall);
-  const Pt dots[] = {{124, 248}, {276, 136}, {168, 36}, {30, 140}, {120, 40}, {280, 250}};
+  mud(cr, 150, 206, 86, 50, rng, kMud, kLineSmall);
+  mud(cr, 52, 176, 38, 32, rng, kMud, kLineSmall);
+  mud(cr, 252, 150, 40, 32, rng, kMud, kLineSmall);
+  mud(cr, 248, 62, 36, 30, rng, kMud, kLineSmall);
+  mud(cr, 28, 70, 22, 20, rng, kMud, kLineSmall);
+  const Pt dots[] = {{110, 258}, {272, 226}, {214, 110}, {24, 126}, {200, 262}, {90, 150}};
   for (const auto& d : dots) mud(cr, d.x, d.y, 12, 10, rng, kMud, kLineSmall);
 }
 

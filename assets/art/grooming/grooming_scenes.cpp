@@ -183,30 +183,54 @@ void draw_ear_bg(cairo_t* cr, int w, int h) {
   blob_path(cr, {{w * 0.5, 30}, {w * 0.86, 52}, {w - 24.0, h * 0.3}, {w - 30.0, h * 0.72}, {w * 0.8, h - 30.0},
                  {w * 0.45, h - 24.0}, {w * 0.14, h - 36.0}, {26, h * 0.66}, {30, h * 0.26}, {w * 0.16, 46}});
   paint(cr, {skin, kLine, 1.0, 0.9});
-  // Soft folds curving round the ear canal.
+  // Ridges of the inner ear curving round the canal: a light top, a soft shadow below.
   const double cx = w * 0.5, cy = h * 0.5;
-  for (int i = 0; i < 3; ++i) {
+  struct Ridge {
+    double r, a0, a1, dx;
+  };
+  const Ridge ridges[] = {{150, 0.72, 1.42, 20}, {250, 0.78, 1.36, 30}, {160, -0.3, 0.38, -10}, {262, -0.26, 0.3, -20}};
+  for (const auto& rd : ridges) {
     cairo_new_path(cr);
-    const double r = 120 + i * 80;
-    cairo_arc(cr, cx + 10, cy, r, kPi * (0.75 + 0.08 * i), kPi * (1.55 - 0.05 * i));
-    cairo_set_line_width(cr, 10 - i * 2);
-    set_color(cr, alpha(lighten(skin, 0.45), 0.8));
+    cairo_arc(cr, cx + rd.dx, cy - 30 + 8, rd.r, kPi * rd.a0, kPi * rd.a1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 14);
+    set_color(cr, alpha(darken(skin, 0.22), 0.35));
     cairo_stroke(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, cx - 10, cy, r + 10, kPi * (-0.25 - 0.06 * i), kPi * (0.45 + 0.05 * i));
-    cairo_set_line_width(cr, 4);
-    set_color(cr, alpha(darken(skin, 0.3), 0.35));
+    cairo_arc(cr, cx + rd.dx, cy - 30, rd.r, kPi * rd.a0, kPi * rd.a1);
+    cairo_set_line_width(cr, 12);
+    set_color(cr, alpha(lighten(skin, 0.5), 0.85));
     cairo_stroke(cr);
   }
   // The canal, a deeper pink, a little above the middle.
-  ellipse_path(cr, cx + 14, cy - 40, 62, 86);
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx + 14, cy - 30, 6, cx + 14, cy - 40, 86);
+  ellipse_path(cr, cx + 14, cy - 40, 70, 94);
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx + 18, cy - 26, 8, cx + 14, cy - 40, 94);
   const Color deep = mix(pal::berry, pal::coral, 0.5);
-  cairo_pattern_add_color_stop_rgb(g, 0, darken(deep, 0.35).r, darken(deep, 0.35).g, darken(deep, 0.35).b);
-  cairo_pattern_add_color_stop_rgb(g, 1, skin.r, skin.g, skin.b);
+  cairo_pattern_add_color_stop_rgb(g, 0, darken(deep, 0.5).r, darken(deep, 0.5).g, darken(deep, 0.5).b);
+  cairo_pattern_add_color_stop_rgb(g, 0.55, deep.r, deep.g, deep.b);
+  cairo_pattern_add_color_stop_rgba(g, 1, skin.r, skin.g, skin.b, 0);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
+  // Fluffy fur tufts over the pink edge: the card reads as the inside of a furry ear.
+  Rng tufts(8);
+  auto tuft = [&](double x, double y, double r) {
+    // A little cloud of three round puffs.
+    const double c[3][3] = {{x - r * 0.55, y + r * 0.1, r * 0.7}, {x + r * 0.55, y + r * 0.1, r * 0.7}, {x, y - r * 0.2, r * 0.85}};
+    for (const auto& k : c) circle_path(cr, k[0], k[1], k[2]);
+    cairo_set_line_width(cr, 2 * kLineSmall);
+    set_color(cr, pal::outline);
+    cairo_stroke(cr);
+    for (const auto& k : c) circle_path(cr, k[0], k[1], k[2]);
+    set_color(cr, fur);
+    cairo_fill_preserve(cr);
+    shade_path(cr, fur, 0.7, 0.5);
+    cairo_new_path(cr);
+  };
+  for (double x = 70; x < w - 60; x += tufts.range(70, 110)) tuft(x, tufts.range(34, 40), tufts.range(20, 26));
+  for (double x = 80; x < w - 60; x += tufts.range(70, 110)) tuft(x, h - tufts.range(34, 40), tufts.range(20, 26));
+  for (double y = 120; y < h - 100; y += tufts.range(90, 140)) tuft(tufts.range(38, 42), y, tufts.range(20, 24));
+  for (double y = 110; y < h - 100; y += tufts.range(90, 140)) tuft(w - tufts.range(38, 42), y, tufts.range(20, 24));
   shine_spot(cr, w * 0.28, h * 0.2, 40, 18, 0.45);
 }
 
