@@ -384,20 +384,20 @@ void tool_button(cairo_t* cr, Color base, ToolIcon which) {
   cairo_translate(cr, c.x, c.y);
   switch (which) {
     case ToolIcon::Brush:
-      cairo_translate(cr, -2, 6);
-      cairo_scale(cr, 0.3, 0.3);
+      cairo_translate(cr, -4, 8);
+      cairo_scale(cr, 0.36, 0.36);
       cairo_rotate(cr, rad(-40));
       cairo_translate(cr, 20, 16);
       toothbrush(cr, pal::white, pal::sky);
       break;
     case ToolIcon::Bud:
-      cairo_scale(cr, 0.62, 0.62);
+      cairo_scale(cr, 0.7, 0.7);
       cotton_bud(cr, pal::white);
       break;
     case ToolIcon::Clipper:
-      cairo_scale(cr, 0.42, 0.42);
+      cairo_scale(cr, 0.5, 0.5);
       cairo_rotate(cr, rad(-40));
-      cairo_translate(cr, -40, 0);
+      cairo_translate(cr, -36, 0);
       clipper(cr, pal::white);
       break;
     case ToolIcon::None:
@@ -412,9 +412,9 @@ void tool_button(cairo_t* cr, Color base, ToolIcon which) {
 
 void draw_panel_star(cairo_t* cr, int, int) {
   // The picture's centre sits on the button's lower-left corner; the star lands on the
-  // top-right corner of a 130 x 130 button.
-  star(cr, 272, 48, 40, pal::sunshine, kLine, 0);
-  sparkle(cr, 240, 18, 9, pal::white, true);
+  // top-left corner of a 130 x 130 button, where no tool icon reaches.
+  star(cr, 176, 46, 40, pal::sunshine, kLine, 0);
+  sparkle(cr, 212, 14, 9, pal::white, true);
 }
 
 void draw_reward_star(cairo_t* cr, int w, int h) {
