@@ -10,7 +10,9 @@
 
 using namespace engine;
 
-std::shared_ptr<Exit_PopUp_Ad_View> Exit_PopUp_Ad_View::create() { return createLayer<Exit_PopUp_Ad_View>(); }
+std::shared_ptr<Exit_PopUp_Ad_View> Exit_PopUp_Ad_View::create() {
+    return createLayer<Exit_PopUp_Ad_View>();
+}
 
 Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::open_over(Node* activity, int view_code) {
     Which_View_Redirect = view_code;
@@ -32,7 +34,8 @@ bool Exit_PopUp_Ad_View::init() {
     open_check = 1;
 
     // Catches the taps around the buttons so they never reach the activity.
-    auto backdrop_item = MenuItemImage::create("trans-bg.png", "trans-bg.png", [this](Node* s) { bg_METHOD(s); });
+    auto backdrop_item =
+        MenuItemImage::create("trans-bg.png", "trans-bg.png", [this](Node* s) { bg_METHOD(s); });
     backdrop_item->setPosition(384 * sx, 512 * sy);
     backdrop_item->setScale(sx, sy);
     backdrop = addChild(Menu::create(backdrop_item), 0);

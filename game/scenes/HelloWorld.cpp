@@ -9,9 +9,13 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> HelloWorld::scene() { return sceneWith<HelloWorld>(); }
+std::shared_ptr<Scene> HelloWorld::scene() {
+    return sceneWith<HelloWorld>();
+}
 
-std::shared_ptr<HelloWorld> HelloWorld::create() { return createLayer<HelloWorld>(); }
+std::shared_ptr<HelloWorld> HelloWorld::create() {
+    return createLayer<HelloWorld>();
+}
 
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
@@ -37,9 +41,10 @@ bool HelloWorld::init() {
     title->setPosition(385 * sx, 1200 * sy);
     title->setScale(sx, sy);
     title->runAction(Sequence::create(MoveTo::create(0.5f, {385 * sx, 758 * sy}),
-                                      JumpTo::create(0.5f, {385 * sx, 758 * sy}, 20, 2), ScaleTo::create(0.2f, 1.1f),
-                                      ScaleTo::create(0.2f, 1.2f), RotateTo::create(0.2f, -10),
-                                      RotateTo::create(0.2f, 10), RotateTo::create(0.2f, 0)));
+                                      JumpTo::create(0.5f, {385 * sx, 758 * sy}, 20, 2),
+                                      ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.2f),
+                                      RotateTo::create(0.2f, -10), RotateTo::create(0.2f, 10),
+                                      RotateTo::create(0.2f, 0)));
 
     icon_frame = addChild(Sprite::create("Icon_Frame.png"));
     icon_frame->setPosition(200000, 200000);
@@ -54,14 +59,16 @@ bool HelloWorld::init() {
     play_button = addChild(Sprite::create("Play.png"));
     play_button->setPosition(1000 * sx, 235 * sy);
     play_button->setScale(sx, sy);
-    play_button->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 235 * sy})),
-                                            ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
+    play_button->runAction(
+        Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 235 * sy})),
+                         ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
 
     more_button = addChild(Sprite::create("More.png"));
     more_button->setPosition(1000 * sx, 137 * sy);
     more_button->setScale(sx, sy);
-    more_button->runAction(Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 90 * sy})),
-                                            ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
+    more_button->runAction(
+        Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 90 * sy})),
+                         ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
 
     video_button = addChild(Sprite::create("YoutubeButton.png"), 12);
     video_button->setPosition(657 * sx, 946 * sy);
@@ -90,14 +97,17 @@ bool HelloWorld::onTouchBegan(Touch* touch, Event*) {
     const Vec2 p = convertToNodeSpace(Director::get().convertToGL(touch->getLocationInView()));
     if (play_button->getBoundingBox().containsPoint(p)) {
         Director::get().audio().play2d("Button_Click.mp3", false, 1.0f);
-        play_button->runAction(Sequence::create(ScaleTo::create(0.1f, 1.08f), ScaleTo::create(0.1f, 1.0f)));
+        play_button->runAction(
+            Sequence::create(ScaleTo::create(0.1f, 1.08f), ScaleTo::create(0.1f, 1.0f)));
         scheduleOnce(&HelloWorld::levelsceen_move, 0.5f);
     }
     if (title->getBoundingBox().containsPoint(p))
-        title->runAction(Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+        title->runAction(
+            Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
     if (more_button->getBoundingBox().containsPoint(p)) {
         Director::get().audio().play2d("Button_Click.mp3", false, 1.0f);
-        more_button->runAction(Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+        more_button->runAction(
+            Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
         Brenvault::showMoreApps();
     }
     if (video_button->getBoundingBox().containsPoint(p)) {
@@ -107,11 +117,16 @@ bool HelloWorld::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void HelloWorld::onKeyReleased(KeyCode, Event*) { Director::get().end(); }
+void HelloWorld::onKeyReleased(KeyCode, Event*) {
+    Director::get().end();
+}
 
 void HelloWorld::animation_apply(float) {
     Director::get().audio().play2d("dog_a.mp3", false, 1.0f);
-    puppy->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, 1.02f), ScaleTo::create(1.0f, 1.0f))));
+    puppy->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(1.0f, 1.02f), ScaleTo::create(1.0f, 1.0f))));
 }
 
-void HelloWorld::levelsceen_move(float) { Director::get().replaceScene(character_selection::scene()); }
+void HelloWorld::levelsceen_move(float) {
+    Director::get().replaceScene(character_selection::scene());
+}

@@ -13,9 +13,13 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> Level_Screen::createScene() { return sceneWith<Level_Screen>(); }
+std::shared_ptr<Scene> Level_Screen::createScene() {
+    return sceneWith<Level_Screen>();
+}
 
-std::shared_ptr<Level_Screen> Level_Screen::create() { return createLayer<Level_Screen>(); }
+std::shared_ptr<Level_Screen> Level_Screen::create() {
+    return createLayer<Level_Screen>();
+}
 
 bool Level_Screen::init() {
     if (!Layer::init()) return false;
@@ -39,8 +43,8 @@ bool Level_Screen::init() {
     more_button = addChild(Sprite::create("More.png"));
     more_button->setPosition(682.999023f * sx, 964 * sy);
     more_button->setScale(0.7f * sx, 0.7f * sy);
-    more_button->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.7f), ScaleTo::create(0.5f, 0.8f))));
+    more_button->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 0.7f), ScaleTo::create(0.5f, 0.8f))));
 
     icon_frame = addChild(Sprite::create("Icon_Frame.png"));
     icon_frame->setPosition(2000, 2000);
@@ -69,15 +73,15 @@ bool Level_Screen::init() {
     }
     for (int i = 1; i <= 7; ++i) {
         frames[i]->setPosition(frame_at[i].x * sx, frame_at[i].y * sy);
-        frames[i]->runAction(
-            RepeatForever::create(Sequence::create(RotateTo::create(1.0f, -5), RotateTo::create(1.0f, 5))));
+        frames[i]->runAction(RepeatForever::create(
+            Sequence::create(RotateTo::create(1.0f, -5), RotateTo::create(1.0f, 5))));
     }
 
     video_button = addChild(Sprite::create("YoutubeButton.png"), 12);
     video_button->setPosition(673 * sx, 476 * sy);
     video_button->setScale(0);
-    video_button->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
+    video_button->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
 
     auto keys = KeyListener::create();
     keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
@@ -113,8 +117,9 @@ bool Level_Screen::onTouchBegan(Touch* touch, Event*) {
         chosen = i;
 
         frame->stopAllActions();
-        frame->runAction(Sequence::create(MoveTo::create(0.2f, {391.999176f * sx, 655.999939f * sy}),
-                                          ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f)));
+        frame->runAction(
+            Sequence::create(MoveTo::create(0.2f, {391.999176f * sx, 655.999939f * sy}),
+                             ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f)));
 
         for (int j = 1; j <= 7; ++j)
             if (j != i) frames[j]->setPosition(20000, 2000);
@@ -132,7 +137,9 @@ bool Level_Screen::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void Level_Screen::onKeyReleased(KeyCode, Event*) { Director::get().replaceScene(character_selection::scene()); }
+void Level_Screen::onKeyReleased(KeyCode, Event*) {
+    Director::get().replaceScene(character_selection::scene());
+}
 
 void Level_Screen::go_caresection(float) {
     LevelNo = chosen;

@@ -14,9 +14,13 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> Loading_AD::createScene() { return sceneWith<Loading_AD>(); }
+std::shared_ptr<Scene> Loading_AD::createScene() {
+    return sceneWith<Loading_AD>();
+}
 
-std::shared_ptr<Loading_AD> Loading_AD::create() { return createLayer<Loading_AD>(); }
+std::shared_ptr<Loading_AD> Loading_AD::create() {
+    return createLayer<Loading_AD>();
+}
 
 bool Loading_AD::init() {
     if (!Layer::init()) return false;
@@ -40,7 +44,8 @@ bool Loading_AD::init() {
     bar_plate->setScale(sx, sy);
     bar_plate->runAction(Sequence::create(
         DelayTime::create(1.0f),
-        EaseElasticInOut::create(MoveTo::create(0.5f, {385.199188f * sx, 170.366409f * sy + 140}), 0.3f)));
+        EaseElasticInOut::create(MoveTo::create(0.5f, {385.199188f * sx, 170.366409f * sy + 140}),
+                                 0.3f)));
 
     progress_bar = addChild(ProgressTimer::create(Sprite::create("loading_progress_front.png")));
     progress_bar->setType(ProgressTimer::Type::Bar);
@@ -77,8 +82,8 @@ bool Loading_AD::init() {
     video_button = addChild(Sprite::create("YoutubeButton.png"), 12);
     video_button->setPosition(384 * sx, 71 * sy);
     video_button->setScale(0);
-    video_button->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
+    video_button->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
 
     scheduleOnce(&Loading_AD::progressbar_fill_start, 2.0f);
 
@@ -97,7 +102,9 @@ bool Loading_AD::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void Loading_AD::progressbar_fill_start(float) { schedule(&Loading_AD::progress_done, 0.1f); }
+void Loading_AD::progressbar_fill_start(float) {
+    schedule(&Loading_AD::progress_done, 0.1f);
+}
 
 void Loading_AD::progress_done(float) {
     const float p = progress_bar->getPercentage();
@@ -111,7 +118,8 @@ void Loading_AD::progress_done(float) {
         progress_bar->setPercentage(p + 2);
         // "%%" is the defined way to print the one percent sign.
         char text[16];
-        std::snprintf(text, sizeof text, "%3.0f%%", static_cast<double>(progress_bar->getPercentage()));
+        std::snprintf(text, sizeof text, "%3.0f%%",
+                      static_cast<double>(progress_bar->getPercentage()));
         percent_label->setString(text);
         return;
     }

@@ -13,9 +13,13 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> character_selection::scene() { return sceneWith<character_selection>(); }
+std::shared_ptr<Scene> character_selection::scene() {
+    return sceneWith<character_selection>();
+}
 
-std::shared_ptr<character_selection> character_selection::create() { return createLayer<character_selection>(); }
+std::shared_ptr<character_selection> character_selection::create() {
+    return createLayer<character_selection>();
+}
 
 character_selection::~character_selection() {
     // A reward must never reach a scene that is gone.
@@ -86,8 +90,8 @@ bool character_selection::init() {
     video_button = addChild(Sprite::create("YoutubeButton.png"), 12);
     video_button->setPosition(483 * sx, 925 * sy);
     video_button->setScale(0);
-    video_button->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
+    video_button->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
 
     more_button = addChild(Sprite::create("More.png"), 1);
     more_button->setPosition(660 * sx, 893 * sy);
@@ -107,12 +111,14 @@ bool character_selection::init() {
     yes_button = popup->addChild(Button::create("ad_yes.png"));
     yes_button->setPosition(290 * sx, 270 * sy);
     yes_button->setScale(sx, sy);
-    yes_button->addTouchEventListener([this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); });
+    yes_button->addTouchEventListener(
+        [this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); });
 
     no_button = popup->addChild(Button::create("ad_no.png"));
     no_button->setPosition(470 * sx, 270 * sy);
     no_button->setScale(sx, sy);
-    no_button->addTouchEventListener([this](Node* s, Button::TouchEventType t) { No_touchEvent(s, t); });
+    no_button->addTouchEventListener(
+        [this](Node* s, Button::TouchEventType t) { No_touchEvent(s, t); });
 
     auto listener = TouchListener::create();
     listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
@@ -155,7 +161,8 @@ bool character_selection::onTouchBegan(Touch* touch, Event*) {
     }
     if (more_button->getBoundingBox().containsPoint(p)) {
         Director::get().audio().play2d("Button_Click.mp3", false, 1.0f);
-        more_button->runAction(Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
+        more_button->runAction(
+            Sequence::create(ScaleTo::create(0.1f, 1.05f), ScaleTo::create(0.1f, 1.0f)));
         Brenvault::showMoreApps();
     }
     if (home_button->getBoundingBox().containsPoint(p)) {
@@ -179,11 +186,14 @@ bool character_selection::onTouchBegan(Touch* touch, Event*) {
 
 void character_selection::choose_puppy(int n) {
     Director::get().audio().play2d("Button_Click.mp3", false, 1.0f);
-    puppies[n]->runAction(Sequence::create(ScaleTo::create(0.2f, 1.05f), ScaleTo::create(0.2f, 1.0f)));
+    puppies[n]->runAction(
+        Sequence::create(ScaleTo::create(0.2f, 1.05f), ScaleTo::create(0.2f, 1.0f)));
     scheduleOnce(&character_selection::goto_levelscreen, 0.5f);
 }
 
-void character_selection::onKeyReleased(KeyCode, Event*) { Director::get().replaceScene(HelloWorld::scene()); }
+void character_selection::onKeyReleased(KeyCode, Event*) {
+    Director::get().replaceScene(HelloWorld::scene());
+}
 
 void character_selection::open_popup() {
     popup->runAction(Sequence::create(Place::create({0, 0}), ScaleTo::create(0.3f, 1.0f)));

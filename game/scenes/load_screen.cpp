@@ -16,9 +16,13 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> load_screen::scene() { return sceneWith<load_screen>(); }
+std::shared_ptr<Scene> load_screen::scene() {
+    return sceneWith<load_screen>();
+}
 
-std::shared_ptr<load_screen> load_screen::create() { return createLayer<load_screen>(); }
+std::shared_ptr<load_screen> load_screen::create() {
+    return createLayer<load_screen>();
+}
 
 bool load_screen::init() {
     if (!Layer::init()) return false;
@@ -30,7 +34,8 @@ bool load_screen::init() {
 
     AppController::GetBannerHeight(this);
     runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { AppController::GetBannerHeight(this); }))));
+        Sequence::create(DelayTime::create(1.0f),
+                         CallFunc::create([this] { AppController::GetBannerHeight(this); }))));
 
     setTag(1000);
 
@@ -83,8 +88,8 @@ bool load_screen::init() {
 void load_screen::progressbar_come(float) {
     bar_frame->runAction(EaseBackOut::create(MoveTo::create(1.0f, {384 * sx, 354 * sy})));
     count_plate->runAction(EaseBackOut::create(MoveTo::create(1.0f, {384 * sx, 280 * sy})));
-    count_label->runAction(
-        EaseBackOut::create(Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.5f, 1.0f))));
+    count_label->runAction(EaseBackOut::create(
+        Sequence::create(DelayTime::create(0.3f), ScaleTo::create(0.5f, 1.0f))));
     scheduleOnce(&load_screen::progressbar_start, 1.0f);
 }
 

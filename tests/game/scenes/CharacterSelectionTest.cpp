@@ -12,7 +12,9 @@ using scene_test::countOf;
 
 namespace {
 
-std::string puppyPicture(int n) { return "charactor-" + std::to_string(n) + ".png"; }
+std::string puppyPicture(int n) {
+    return "charactor-" + std::to_string(n) + ".png";
+}
 
 class CharacterSelectionTest : public GameTest {
 protected:
@@ -41,8 +43,9 @@ protected:
 
 TEST_F(CharacterSelectionTest, SetUpOrderAndLayout) {
     run(character_selection::scene());
-    EXPECT_TRUE(scene_test::hasRun(hostOps(), {"removeBrenvaultRewardListener", "hideBannerAds", "hideIconAd",
-                                               "hideRectangleBanner", "isIconADLoaded", "hideIconAd"}));
+    EXPECT_TRUE(scene_test::hasRun(hostOps(),
+                                   {"removeBrenvaultRewardListener", "hideBannerAds", "hideIconAd",
+                                    "hideRectangleBanner", "isIconADLoaded", "hideIconAd"}));
     engine::Sprite* puppy2 = findSprite(puppyPicture(2));
     ASSERT_NE(puppy2, nullptr);
     EXPECT_EQ(puppy2->getPosition(), engine::Vec2(586, 770));
@@ -71,7 +74,8 @@ TEST_P(FreePuppyTest, WithoutAReportedVideoEveryPuppyIsFreeAndLeadsToTheMenu) {
     EXPECT_EQ(runningClass(), "character_selection");
     advance(0.1);
     EXPECT_EQ(runningClass(), "Level_Screen");
-    for (int k = 2; k <= 4; ++k) EXPECT_EQ(character_lock[k], nullptr) << "cleared when the scene ends";
+    for (int k = 2; k <= 4; ++k)
+        EXPECT_EQ(character_lock[k], nullptr) << "cleared when the scene ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(Puppies, FreePuppyTest, ::testing::Values(1, 2, 3, 4));

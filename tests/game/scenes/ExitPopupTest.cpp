@@ -15,7 +15,9 @@ namespace {
 // under the popup's NO.
 class PopupHostActivity : public engine::Layer {
 public:
-    static std::shared_ptr<PopupHostActivity> create() { return engine::createLayer<PopupHostActivity>(); }
+    static std::shared_ptr<PopupHostActivity> create() {
+        return engine::createLayer<PopupHostActivity>();
+    }
     bool init() override {
         tool = addChild(engine::Button::create("back.png"));
         tool->setPosition(636, 80);
@@ -29,7 +31,9 @@ public:
         };
         engine::Director::get().events().addListener(touch, this);
         auto keys = engine::KeyListener::create();
-        keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) { Exit_PopUp_Ad_View::open_over(this, code); };
+        keys->onKeyReleased = [this](engine::KeyCode, engine::Event*) {
+            Exit_PopUp_Ad_View::open_over(this, code);
+        };
         engine::Director::get().events().addListener(keys, this);
         return true;
     }
@@ -79,7 +83,8 @@ TEST_F(ExitPopupTest, KeyOpensOnePopupWithTheRectangleBanner) {
     EXPECT_EQ(child(popup, "YES.png")->getPosition(), engine::Vec2(kYesX, kRowY));
     EXPECT_EQ(child(popup, "newMORE.png")->getPosition(), engine::Vec2(kMoreX, kRowY));
     EXPECT_EQ(child(popup, "NO.png")->getPosition(), engine::Vec2(kNoX, kRowY));
-    EXPECT_EQ(child(popup, "Lt_exit_box.png")->getPosition(), engine::Vec2(382.999146f, 323.000122f));
+    EXPECT_EQ(child(popup, "Lt_exit_box.png")->getPosition(),
+              engine::Vec2(382.999146f, 323.000122f));
     EXPECT_EQ(child(popup, "Lt_exit_box.png")->getLocalZOrder(), 2);
     EXPECT_TRUE(soundsPlayed().empty()) << "the popup plays no sound";
 }
@@ -133,9 +138,11 @@ TEST_P(YesStayTest, YesWithAnUnknownCodeOnlyClearsTheFlag) {
     EXPECT_EQ(activity()->toolPresses, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, YesStayTest, ::testing::Values(10, 2, 0, -1, 100), [](const auto& info) {
-    return info.param < 0 ? "minus" + std::to_string(-info.param) : std::to_string(info.param);
-});
+INSTANTIATE_TEST_SUITE_P(Codes, YesStayTest, ::testing::Values(10, 2, 0, -1, 100),
+                         [](const auto& info) {
+                             return info.param < 0 ? "minus" + std::to_string(-info.param)
+                                                   : std::to_string(info.param);
+                         });
 
 TEST_F(ExitPopupTest, NoClosesThePopupAndTheNextBackOpensAFreshOne) {
     start(5);
@@ -143,7 +150,8 @@ TEST_F(ExitPopupTest, NoClosesThePopupAndTheNextBackOpensAFreshOne) {
     clearTrace();
     tap(kNoX, kRowY);
     EXPECT_EQ(open_check, 0);
-    EXPECT_TRUE(scene_test::hasRun(hostOps(), {"showBannerAdsTop", "hideRectangleBanner", "hideIconAd"}));
+    EXPECT_TRUE(
+        scene_test::hasRun(hostOps(), {"showBannerAdsTop", "hideRectangleBanner", "hideIconAd"}));
     EXPECT_TRUE(popups().empty()) << "a closed popup leaves the activity";
     EXPECT_EQ(runningClass(), "PopupHostActivity");
     EXPECT_EQ(activity()->toolPresses, 0) << "NO's touch never reaches the tool beneath";
@@ -172,7 +180,8 @@ TEST_F(ExitPopupTest, BackdropTapsDoNothingAndNeverReachTheActivity) {
     start();
     key();
     clearTrace();
-    for (engine::Vec2 p : {engine::Vec2{384, 700}, engine::Vec2{20, 1000}, engine::Vec2{383, 323}}) tap(p.x, p.y);
+    for (engine::Vec2 p : {engine::Vec2{384, 700}, engine::Vec2{20, 1000}, engine::Vec2{383, 323}})
+        tap(p.x, p.y);
     EXPECT_TRUE(hostOps().empty());
     EXPECT_EQ(activity()->touches, 0);
     EXPECT_EQ(activity()->toolPresses, 0);

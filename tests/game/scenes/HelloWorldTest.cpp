@@ -13,14 +13,16 @@ class HelloWorldTest : public GameTest {};
 
 TEST_F(HelloWorldTest, SetUpHidesEveryAdAndSettlesTheButtons) {
     run(HelloWorld::scene());
-    EXPECT_TRUE(scene_test::hasRun(hostOps(), {"hideRectangleBanner", "removeBrenvaultRewardListener",
-                                               "hideBannerAds", "hideIconAd", "isIconADLoaded", "hideIconAd"}));
+    EXPECT_TRUE(scene_test::hasRun(
+        hostOps(), {"hideRectangleBanner", "removeBrenvaultRewardListener", "hideBannerAds",
+                    "hideIconAd", "isIconADLoaded", "hideIconAd"}));
     advance(1.0);
     EXPECT_EQ(findSprite("Play.png")->getPosition(), engine::Vec2(635, 235));
     EXPECT_EQ(findSprite("More.png")->getPosition(), engine::Vec2(635, 90));
     EXPECT_FLOAT_EQ(findSprite("Play.png")->getScaleX(), 1.0f);
     EXPECT_EQ(findSprite("main_Character.png")->getPosition(), engine::Vec2(159, 244));
-    EXPECT_EQ(findSprite("Icon_Frame.png")->getPosition(), engine::Vec2(200000, 200000)) << "no icon ad ready";
+    EXPECT_EQ(findSprite("Icon_Frame.png")->getPosition(), engine::Vec2(200000, 200000))
+        << "no icon ad ready";
     advance(1.3);
     engine::Sprite* title = findSprite("Tittle_01.png");
     EXPECT_EQ(title->getPosition(), engine::Vec2(385, 758));
@@ -103,6 +105,7 @@ TEST_P(HelloWorldKeyTest, AnyKeyReleaseEndsTheApp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelloWorldKeyTest,
-                         ::testing::Values(engine::KeyCode::Back, engine::KeyCode::Escape, engine::KeyCode::Other));
+                         ::testing::Values(engine::KeyCode::Back, engine::KeyCode::Escape,
+                                           engine::KeyCode::Other));
 
 }  // namespace

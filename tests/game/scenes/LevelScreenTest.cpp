@@ -11,7 +11,9 @@ using scene_test::countOf;
 
 namespace {
 
-std::string framePicture(int i) { return "level_frame_" + std::to_string(i) + ".png"; }
+std::string framePicture(int i) {
+    return "level_frame_" + std::to_string(i) + ".png";
+}
 
 class LevelScreenTest : public GameTest {
 protected:
@@ -22,7 +24,8 @@ protected:
     }
     int particleCount() {
         int n = 0;
-        for (auto& c : layerAs<Level_Screen>()->getChildren()) n += dynamic_cast<engine::ParticleSystem*>(c.get()) ? 1 : 0;
+        for (auto& c : layerAs<Level_Screen>()->getChildren())
+            n += dynamic_cast<engine::ParticleSystem*>(c.get()) ? 1 : 0;
         return n;
     }
 };
@@ -46,7 +49,8 @@ TEST_P(LevelRouteTest, ChosenFrameOpensItsActivityAfterOnePointTwoSeconds) {
     EXPECT_EQ(countOf(soundsPlayed(), "Button_Click.mp3"), 1);
     EXPECT_EQ(particleCount(), 1);
     for (int j = 1; j <= 7; ++j)
-        if (j != r.frame) EXPECT_EQ(findSprite(framePicture(j))->getPosition(), engine::Vec2(20000, 2000)) << j;
+        if (j != r.frame)
+            EXPECT_EQ(findSprite(framePicture(j))->getPosition(), engine::Vec2(20000, 2000)) << j;
     EXPECT_EQ(findSprite("back.png")->getPosition(), engine::Vec2(20000, 2000));
     EXPECT_EQ(findSprite("More.png")->getPosition(), engine::Vec2(20000, 2000));
 
@@ -80,8 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Frames, LevelRouteTest,
 
 TEST_F(LevelScreenTest, SetUpOrderLayoutAndSway) {
     run(Level_Screen::createScene());
-    EXPECT_TRUE(scene_test::hasRun(hostOps(), {"removeBrenvaultRewardListener", "hideRectangleBanner", "hideIconAd",
-                                               "hideBannerAds", "isIconADLoaded", "hideIconAd"}));
+    EXPECT_TRUE(scene_test::hasRun(
+        hostOps(), {"removeBrenvaultRewardListener", "hideRectangleBanner", "hideIconAd",
+                    "hideBannerAds", "isIconADLoaded", "hideIconAd"}));
     EXPECT_EQ(findSprite("Icon_Frame.png")->getPosition(), engine::Vec2(2000, 2000));
     engine::Sprite* frame5 = findSprite(framePicture(5));
     EXPECT_EQ(frame5->getPosition(), engine::Vec2(377.999176f, 317.000122f));

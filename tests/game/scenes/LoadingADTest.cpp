@@ -16,11 +16,14 @@ namespace {
 
 class LoadingADTest : public GameTest {
 protected:
-    engine::ProgressTimer* bar() { return dynamic_cast<engine::ProgressTimer*>(find("loading_progress_front.png")); }
+    engine::ProgressTimer* bar() {
+        return dynamic_cast<engine::ProgressTimer*>(find("loading_progress_front.png"));
+    }
     engine::Label* label(const std::string& font_size_text) {
         for (auto& c : layerAs<Loading_AD>()->getChildren())
             if (auto* l = dynamic_cast<engine::Label*>(c.get()))
-                if (font_size_text == "percent" ? l->getFontSize() == 40 : l->getFontSize() == 45) return l;
+                if (font_size_text == "percent" ? l->getFontSize() == 40 : l->getFontSize() == 45)
+                    return l;
         return nullptr;
     }
     int rateCalls() { return countOf(hostOps(), "RateGame"); }
@@ -29,8 +32,9 @@ protected:
 TEST_F(LoadingADTest, SetUpRequestsTheInterstitialAndSlidesThePlateIn) {
     LevelNo = 2;
     run(Loading_AD::createScene());
-    EXPECT_TRUE(scene_test::hasRun(hostOps(), {"removeBrenvaultRewardListener", "hideIconAd", "hideBannerAds",
-                                               "showInterstitialAds", "isIconADLoaded", "hideIconAd"}));
+    EXPECT_TRUE(scene_test::hasRun(hostOps(),
+                                   {"removeBrenvaultRewardListener", "hideIconAd", "hideBannerAds",
+                                    "showInterstitialAds", "isIconADLoaded", "hideIconAd"}));
     EXPECT_EQ(findSprite("Icon_Frame.png")->getPosition(), engine::Vec2(200000, 200000));
     engine::Sprite* plate = findSprite("loading_progress_back.png");
     EXPECT_EQ(plate->getPosition(), engine::Vec2(-384, 230.366409f));
@@ -113,16 +117,17 @@ TEST_P(LoadingRouteTest, RoutesByLevelNoWhenFull) {
     EXPECT_EQ(runningClass(), GetParam().scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LoadingRouteTest,
-                         ::testing::Values(LevelRoute{1, "care_section"}, LevelRoute{2, "doctor_section"},
-                                           LevelRoute{3, "dressup_section"}, LevelRoute{4, "Room_Cleanup"},
-                                           LevelRoute{5, "Eating_View"}, LevelRoute{6, "house_making"},
-                                           LevelRoute{7, "Coloring_View"}, LevelRoute{0, "Loading_AD"},
-                                           LevelRoute{8, "Loading_AD"}, LevelRoute{-3, "Loading_AD"}),
-                         [](const auto& info) {
-                             const int n = info.param.level;
-                             return (n < 0 ? "minus" + std::to_string(-n) : std::to_string(n)) + "_" + info.param.scene;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LoadingRouteTest,
+    ::testing::Values(LevelRoute{1, "care_section"}, LevelRoute{2, "doctor_section"},
+                      LevelRoute{3, "dressup_section"}, LevelRoute{4, "Room_Cleanup"},
+                      LevelRoute{5, "Eating_View"}, LevelRoute{6, "house_making"},
+                      LevelRoute{7, "Coloring_View"}, LevelRoute{0, "Loading_AD"},
+                      LevelRoute{8, "Loading_AD"}, LevelRoute{-3, "Loading_AD"}),
+    [](const auto& info) {
+        const int n = info.param.level;
+        return (n < 0 ? "minus" + std::to_string(-n) : std::to_string(n)) + "_" + info.param.scene;
+    });
 
 TEST_F(LoadingADTest, UnknownLevelStopsTheBarAndStays) {
     LevelNo = 8;
