@@ -104,28 +104,30 @@ Menu::Menu() {
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* t, Event*) {
         if (!enabled_ || !isShownInTree(this)) return false;
-        active_ = itemAt(t->getLocation());
-        if (!active_) return false;
-        active_->setSelected(true);
+        MenuItemImage* item = itemAt(t->getLocation());
+        active_ = item;
+        if (!item) return false;
+        item->setSelected(true);
         return true;
     };
     listener_->onTouchMoved = [this](Touch* t, Event*) {
         MenuItemImage* now = itemAt(t->getLocation());
-        if (now == active_) return;
-        if (active_) active_->setSelected(false);
+        MenuItemImage* was = active_.get();
+        if (now == was) return;
+        if (was) was->setSelected(false);
         active_ = now;
-        if (active_) active_->setSelected(true);
+        if (now) now->setSelected(true);
     };
     listener_->onTouchEnded = [this](Touch* t, Event*) {
-        MenuItemImage* item = active_;
-        active_ = nullptr;
+        MenuItemImage* item = active_.get();
+        active_.reset();
         if (!item) return;
         item->setSelected(false);
         if (itemAt(t->getLocation()) == item) item->activate();
     };
     listener_->onTouchCancelled = [this](Touch*, Event*) {
-        if (active_) active_->setSelected(false);
-        active_ = nullptr;
+        if (MenuItemImage* item = active_.get()) item->setSelected(false);
+        active_.reset();
     };
     d->events().addListener(listener_, this);
 }

@@ -74,7 +74,8 @@ public:
 private:
     MenuItemImage* itemAt(Vec2 glPoint) const;
     std::shared_ptr<TouchListener> listener_;
-    MenuItemImage* active_ = nullptr;
+    // The item under the finger; it may be removed (and destroyed) while the touch goes on.
+    WeakHandle<MenuItemImage> active_;
     bool enabled_ = true;
 };
 
