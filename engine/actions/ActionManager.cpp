@@ -37,8 +37,10 @@ void ActionManager::removeAll(Node* target) {
     if (target->actionSlot >= 0) {
         targets_[static_cast<size_t>(target->actionSlot)] = nullptr;
         target->actionSlot = -1;
+        ++holes_;
     }
-    if (!updating_) compact();
+    // A scene's cleanup removes every node in turn: compacting each time would be quadratic.
+    if (!updating_ && holes_ > targets_.size() / 2) compact();
 }
 
 void ActionManager::remove(Node* target, Action* action) {
@@ -69,6 +71,7 @@ void ActionManager::compact() {
         targets_[w++] = n;
     }
     targets_.resize(w);
+    holes_ = 0;
 }
 
 void ActionManager::update(float dt) {

@@ -29,6 +29,7 @@ private:
     std::vector<Node*> targets_;
     std::vector<std::pair<Action*, uint64_t>> fresh_;  // actions added during the current pass
     bool updating_ = false;
+    size_t holes_ = 0;  // null entries in targets_ since the last compaction
 };
 
 }  // namespace engine
