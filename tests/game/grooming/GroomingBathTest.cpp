@@ -157,6 +157,8 @@ struct LetGo {
     engine::Sprite* care_section::*tool;
 };
 
+void PrintTo(const LetGo& c, std::ostream* os) { *os << c.name; }
+
 class LetGoTest : public GroomingTest, public ::testing::WithParamInterface<LetGo> {};
 
 TEST_P(LetGoTest, ToolGoesBackToItsTrayIn0_3sAndKeepsItsProgress) {
