@@ -20,7 +20,7 @@ void Scheduler::schedule(Node* target, TimerKey key, std::function<void(float)> 
     Timer fresh;
     fresh.target = target;
     fresh.key = std::move(key);
-    fresh.fn = std::move(fn);
+    fresh.fn = std::make_shared<const std::function<void(float)>>(std::move(fn));
     fresh.interval = std::max(0.0f, interval);
     fresh.delay = std::max(0.0f, delay);
     fresh.useDelay = delay > 0.0f;
@@ -86,9 +86,9 @@ void Scheduler::update(double dt) {
             timers_[i].useDelay = false;
             timers_[i].elapsed = 0;
         }
-        // Copy: the callback may replace or remove this very timer, or grow the vector.
-        std::function<void(float)> fn = last ? std::move(timers_[i].fn) : timers_[i].fn;
-        if (fn) fn(elapsed);
+        // Hold a reference: the callback may replace or remove this very timer, or grow the vector.
+        std::shared_ptr<const std::function<void(float)>> fn = last ? std::move(timers_[i].fn) : timers_[i].fn;
+        if (fn && *fn) (*fn)(elapsed);
         (void)gen;
     }
     updating_ = false;

@@ -4,6 +4,7 @@
 // requested; a timer requested while timers are being run waits for the next frame.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -29,7 +30,8 @@ private:
     struct Timer {
         Node* target = nullptr;
         TimerKey key;
-        std::function<void(float)> fn;
+        // Shared so a run holds the callback by a counted reference, not by a copy that allocates.
+        std::shared_ptr<const std::function<void(float)>> fn;
         double interval = 0;
         double delay = 0;
         bool useDelay = false;
