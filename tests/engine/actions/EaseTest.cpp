@@ -111,7 +111,9 @@ TEST_F(EaseTest, AnEaseAroundASequencePassesItsOvershootThrough) {
             hi = std::max(hi, s->getScale());
         }
         EXPECT_GT(hi, 3.05f) << "past the last value";
-        if (c.under) EXPECT_LT(lo, 0.95f) << "below the first value";
+        if (c.under) {
+            EXPECT_LT(lo, 0.95f) << "below the first value";
+        }
         frames(1);
         EXPECT_EQ(s->getScale(), 3.0f);
         EXPECT_EQ(s->getNumberOfRunningActions(), 0u);
