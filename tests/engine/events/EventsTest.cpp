@@ -176,7 +176,8 @@ TEST_F(EventsTest, AClaimantRemovedDuringTheTouchHearsNoMore) {
     auto lb = listen(b, "b");
     lb->onTouchMoved = [&](Touch*, Event*) {
         log.push_back("b:moved");
-        a->removeFromParent();
+        if (a) a->removeFromParent();
+        a = nullptr;
     };
     down({1, 1});
     move({2, 2});
