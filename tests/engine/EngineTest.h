@@ -24,7 +24,8 @@ namespace engine_test {
 namespace fs = std::filesystem;
 
 // RGBA pixels of a w x h picture filled with one colour.
-inline std::vector<uint8_t> solidPixels(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
+inline std::vector<uint8_t> solidPixels(int w, int h, uint8_t r, uint8_t g, uint8_t b,
+                                        uint8_t a = 255) {
     std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     for (size_t i = 0; i < px.size(); i += 4) {
         px[i] = r;
@@ -46,7 +47,8 @@ inline std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& 
     png_alloc_size_t size = 0;
     if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
     std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr))
+        return {};
     out.resize(size);
     return out;
 }
@@ -67,7 +69,8 @@ inline int countLines(const std::string& text, std::initializer_list<std::string
     return n;
 }
 
-// A strict check that `s` is one well-formed JSON value (objects, arrays, strings, numbers, literals).
+// A strict check that `s` is one well-formed JSON value (objects, arrays, strings, numbers,
+// literals).
 class JsonChecker {
 public:
     static bool valid(const std::string& s) {
@@ -109,8 +112,8 @@ private:
     bool num() {
         const size_t b = i;
         if (i < s.size() && s[i] == '-') ++i;
-        while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' || s[i] == 'e' ||
-                                s[i] == 'E' || s[i] == '+' || s[i] == '-'))
+        while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' ||
+                                s[i] == 'e' || s[i] == 'E' || s[i] == '+' || s[i] == '-'))
             ++i;
         return i > b && std::isdigit(static_cast<unsigned char>(s[i - 1]));
     }
@@ -167,7 +170,8 @@ protected:
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        assetDir = fs::temp_directory_path() / ("puppyday-engine-" + std::to_string(::getpid()) + "-" + name);
+        assetDir = fs::temp_directory_path() /
+                   ("puppyday-engine-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(assetDir);
         fs::create_directories(assetDir);
         director = std::make_unique<engine::Director>();
@@ -234,12 +238,14 @@ protected:
     }
 
     // Writes a solid-colour PNG into the asset folder.
-    void writePng(const std::string& name, int w, int h, uint8_t r = 200, uint8_t g = 100, uint8_t b = 50) {
+    void writePng(const std::string& name, int w, int h, uint8_t r = 200, uint8_t g = 100,
+                  uint8_t b = 50) {
         writeFile(name, encodePng(w, h, solidPixels(w, h, r, g, b)));
     }
     void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
         std::ofstream out(assetDir / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     void writeFile(const std::string& name, const std::string& text) {
         std::ofstream out(assetDir / name, std::ios::binary);

@@ -1,5 +1,4 @@
 #include "engine/actions/Action.h"
-
 #include "engine/actions/Ease.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Sprite.h"
@@ -31,10 +30,16 @@ TEST_F(ActionTest, IntervalActionsInterpolateAndEndExactly) {
         std::function<float(Node*)> read;
         float half, end;
     } cases[] = {
-        {"move-to x", [] { return MoveTo::create(1, {300, 500}); }, [](Node*) {},
-         [](Node* n) { return n->getPositionX(); }, 200, 300},
-        {"move-by y", [] { return MoveBy::create(1, {0, -60}); }, [](Node*) {},
-         [](Node* n) { return n->getPositionY(); }, 70, 40},
+        {"move-to x",
+         [] {
+             return MoveTo::create(1, {300, 500});
+         },
+         [](Node*) {}, [](Node* n) { return n->getPositionX(); }, 200, 300},
+        {"move-by y",
+         [] {
+             return MoveBy::create(1, {0, -60});
+         },
+         [](Node*) {}, [](Node* n) { return n->getPositionY(); }, 70, 40},
         {"scale-to uniform", [] { return ScaleTo::create(1, 3); }, [](Node*) {},
          [](Node* n) { return n->getScaleY(); }, 2, 3},
         {"scale-to x from mirrored", [] { return ScaleTo::create(1, 1, 0.5f); },
@@ -43,10 +48,11 @@ TEST_F(ActionTest, IntervalActionsInterpolateAndEndExactly) {
          [](Node* n) { n->setScale(-1, 2); }, [](Node* n) { return n->getScaleY(); }, 1.25f, 0.5f},
         {"rotate-by", [] { return RotateBy::create(1, -720); }, [](Node* n) { n->setRotation(10); },
          [](Node* n) { return n->getRotation(); }, -350, -710},
-        {"rotate-to short way up", [] { return RotateTo::create(1, 10); }, [](Node* n) { n->setRotation(350); },
+        {"rotate-to short way up", [] { return RotateTo::create(1, 10); },
+         [](Node* n) { n->setRotation(350); },
          [](Node* n) { return std::fmod(n->getRotation() + 720, 360.0f); }, 0, 10},
-        {"rotate-to short way down", [] { return RotateTo::create(1, 270); }, [](Node* n) { n->setRotation(0); },
-         [](Node* n) { return n->getRotation(); }, -45, 270},
+        {"rotate-to short way down", [] { return RotateTo::create(1, 270); },
+         [](Node* n) { n->setRotation(0); }, [](Node* n) { return n->getRotation(); }, -45, 270},
         {"fade-to", [] { return FadeTo::create(1, 55); }, [](Node*) {},
          [](Node* n) { return float(n->getOpacity()); }, 155, 55},
         {"fade-out", [] { return FadeOut::create(1); }, [](Node* n) { n->setOpacity(100); },
@@ -190,20 +196,30 @@ TEST_F(ActionTest, RepeatForeverRunsInstantActionsOncePerPass) {
         std::function<ActionPtr(int&)> make;
         int framesToRun, wantCalls;
     } cases[] = {
-        {"instant only", [](int& n) { return Sequence::create(CallFunc::create([&n] { ++n; })); }, 10, 10},
-        {"two instants", [](int& n) {
-             return Sequence::create(CallFunc::create([&n] { ++n; }), CallFunc::create([&n] { n += 100; }));
-         }, 3, 303},
-        {"call then delay", [](int& n) {
+        {"instant only", [](int& n) { return Sequence::create(CallFunc::create([&n] { ++n; })); },
+         10, 10},
+        {"two instants",
+         [](int& n) {
+             return Sequence::create(CallFunc::create([&n] { ++n; }),
+                                     CallFunc::create([&n] { n += 100; }));
+         },
+         3, 303},
+        {"call then delay",
+         [](int& n) {
              return Sequence::create(CallFunc::create([&n] { ++n; }), DelayTime::create(0.25f));
-         }, 60, 4},
-        {"delay then call", [](int& n) {
+         },
+         60, 4},
+        {"delay then call",
+         [](int& n) {
              return Sequence::create(DelayTime::create(0.25f), CallFunc::create([&n] { ++n; }));
-         }, 60, 4},
-        {"call between scales", [](int& n) {
+         },
+         60, 4},
+        {"call between scales",
+         [](int& n) {
              return Sequence::create(ScaleTo::create(0.25f, 2), CallFunc::create([&n] { ++n; }),
                                      ScaleTo::create(0.25f, 1));
-         }, 120, 4},
+         },
+         120, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,7 +236,8 @@ TEST_F(ActionTest, RepeatForeverRunsInstantActionsOncePerPass) {
 
 TEST_F(ActionTest, RepeatForeverOfTwoScalesLoopsWithExactTurningPoints) {
     Sprite* s = sprite();
-    s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 0.8f))));
+    s->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 1.2f), ScaleTo::create(0.5f, 0.8f))));
     for (int pass = 0; pass < 5; ++pass) {
         advance(0.5);
         EXPECT_EQ(s->getScale(), 1.2f) << pass;
@@ -232,7 +249,8 @@ TEST_F(ActionTest, RepeatForeverOfTwoScalesLoopsWithExactTurningPoints) {
 TEST_F(ActionTest, RepeatRunsItsPassesAndEndsExactly) {
     Sprite* s = sprite();
     int calls = 0;
-    s->runAction(Repeat::create(Sequence::create(MoveBy::create(0.25f, {10, 0}), CallFunc::create([&] { ++calls; })), 3));
+    s->runAction(Repeat::create(
+        Sequence::create(MoveBy::create(0.25f, {10, 0}), CallFunc::create([&] { ++calls; })), 3));
     advance(1);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(s->getPositionX(), 130.0f);
@@ -309,18 +327,21 @@ TEST_F(ActionTest, StopAllActionsFromInsideACallbackOfThatNode) {
     Sprite* s = sprite();
     int after = 0;
     s->runAction(MoveTo::create(1, {200, 100}));
-    s->runAction(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { s->stopAllActions(); }),
+    s->runAction(Sequence::create(DelayTime::create(0.2f),
+                                  CallFunc::create([&] { s->stopAllActions(); }),
                                   CallFunc::create([&] { ++after; }), MoveTo::create(1, {0, 0})));
     s->runAction(ScaleTo::create(1, 3));
     advance(0.2);
     const Vec2 at = s->getPosition();
     const float scale = s->getScale();
-    EXPECT_NEAR(scale, 1 + 2 * 11 / 60.0f, 1e-4f) << "the scale after the stopping action did not step that frame";
+    EXPECT_NEAR(scale, 1 + 2 * 11 / 60.0f, 1e-4f)
+        << "the scale after the stopping action did not step that frame";
     EXPECT_EQ(s->getNumberOfRunningActions(), 0u);
     advance(1.5);
     EXPECT_EQ(after, 0) << "the rest of the sequence never runs";
     EXPECT_EQ(s->getPosition(), at);
-    EXPECT_EQ(s->getScale(), scale) << "actions after the stopping one in the list never step again";
+    EXPECT_EQ(s->getScale(), scale)
+        << "actions after the stopping one in the list never step again";
     EXPECT_EQ(d().actions().targetCount(), baseTargets);
 }
 
@@ -328,13 +349,14 @@ TEST_F(ActionTest, ACallbackMayStopAndRestartItsNodesActions) {
     Sprite* s = sprite();
     int calls = 0;
     s->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
-        ++calls;
-        s->stopAllActions();
-        s->runAction(MoveTo::create(0.5f, {300, 100}));
-    })));
+                                      ++calls;
+                                      s->stopAllActions();
+                                      s->runAction(MoveTo::create(0.5f, {300, 100}));
+                                  })));
     advance(0.1);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(s->getPositionX(), 100.0f) << "an action added during the pass waits for the next frame";
+    EXPECT_EQ(s->getPositionX(), 100.0f)
+        << "an action added during the pass waits for the next frame";
     EXPECT_EQ(s->getNumberOfRunningActions(), 1u);
     advance(0.5);
     EXPECT_EQ(s->getPositionX(), 300.0f);
@@ -346,7 +368,8 @@ TEST_F(ActionTest, ACallbackMayStopAndRestartItsNodesActions) {
 TEST_F(ActionTest, ACallbackMayStopAnotherActionOfItsNode) {
     Sprite* s = sprite();
     Action* scale = nullptr;
-    s->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { s->stopAction(scale); })));
+    s->runAction(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { s->stopAction(scale); })));
     scale = s->runAction(ScaleTo::create(1, 3));
     scale->setTag(5);
     EXPECT_EQ(s->getActionByTag(5), scale);

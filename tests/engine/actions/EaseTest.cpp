@@ -1,5 +1,4 @@
 #include "engine/actions/Ease.h"
-
 #include "engine/core/Sprite.h"
 #include "tests/engine/EngineTest.h"
 
@@ -26,9 +25,12 @@ TEST(EaseCurves, EndPointsAreExactAndKnownValuesHold) {
         {"elastic 0", [](float t) { return ease::elasticInOut(t, 0.3f); }, 0, 0},
         {"elastic 1", [](float t) { return ease::elasticInOut(t, 0.3f); }, 1, 1},
         {"elastic 0.5", [](float t) { return ease::elasticInOut(t, 0.3f); }, 0.5f, 0.5f},
-        {"elastic 0.25 period 0.3", [](float t) { return ease::elasticInOut(t, 0.3f); }, 0.25f, -0.0078125f},
-        {"elastic 0.75 period 0.3", [](float t) { return ease::elasticInOut(t, 0.3f); }, 0.75f, 1.0078125f},
-        {"elastic 0.25 period 0.45", [](float t) { return ease::elasticInOut(t, 0.45f); }, 0.25f, 0.0119694f},
+        {"elastic 0.25 period 0.3", [](float t) { return ease::elasticInOut(t, 0.3f); }, 0.25f,
+         -0.0078125f},
+        {"elastic 0.75 period 0.3", [](float t) { return ease::elasticInOut(t, 0.3f); }, 0.75f,
+         1.0078125f},
+        {"elastic 0.25 period 0.45", [](float t) { return ease::elasticInOut(t, 0.45f); }, 0.25f,
+         0.0119694f},
     };
     for (const auto& c : cases) EXPECT_NEAR(c.f(c.at), c.want, 1e-5f) << c.what;
 }
@@ -133,8 +135,9 @@ TEST_F(EaseTest, EasesInsideASequenceEndExactlyBeforeTheNextStarts) {
 TEST_F(EaseTest, StoppingAnEasedSequenceStopsItsChildren) {
     Sprite* s = sprite();
     int calls = 0;
-    s->runAction(EaseBackInOut::create(
-        Sequence::create(MoveTo::create(0.5f, {100, 0}), CallFunc::create([&] { ++calls; }), MoveTo::create(0.5f, {0, 0}))));
+    s->runAction(EaseBackInOut::create(Sequence::create(MoveTo::create(0.5f, {100, 0}),
+                                                        CallFunc::create([&] { ++calls; }),
+                                                        MoveTo::create(0.5f, {0, 0}))));
     advance(0.2);
     s->stopAllActions();
     const Vec2 at = s->getPosition();

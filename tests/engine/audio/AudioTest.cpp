@@ -1,7 +1,6 @@
-#include "engine/audio/Audio.h"
-
 #include <set>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/EngineTest.h"
 
@@ -35,7 +34,8 @@ TEST_F(AudioTest, PlaysFromTheAssetFolderAndNeverReusesIds) {
     EXPECT_EQ(first.op, "play");
     EXPECT_EQ(first.path, (assetDir / "bark.mp3").string());
     EXPECT_EQ(first.volume, 0.5f);
-    EXPECT_EQ(countLines(trace(), {"\"ev\":\"sound\"", "\"op\":\"play\"", "\"file\":\"bark.mp3\"", "\"loop\":false"}),
+    EXPECT_EQ(countLines(trace(), {"\"ev\":\"sound\"", "\"op\":\"play\"", "\"file\":\"bark.mp3\"",
+                                   "\"loop\":false"}),
               33);
 }
 
@@ -61,7 +61,8 @@ TEST_F(AudioTest, PauseResumeAndLoopsAreTracked) {
     EXPECT_FALSE(a().isPaused(id));
     EXPECT_EQ(callsOf("pause", id), 1);
     EXPECT_EQ(callsOf("resume", id), 1);
-    EXPECT_EQ(countLines(trace(), {"\"op\":\"play\"", "\"loop\":true", "\"file\":\"music.mp3\""}), 1);
+    EXPECT_EQ(countLines(trace(), {"\"op\":\"play\"", "\"loop\":true", "\"file\":\"music.mp3\""}),
+              1);
 }
 
 TEST_F(AudioTest, AMissingFileIsSilentButTracedOnce) {

@@ -1,6 +1,5 @@
-#include "engine/core/Director.h"
-
 #include "engine/actions/Action.h"
+#include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "tests/engine/EngineTest.h"
@@ -16,7 +15,9 @@ TEST_F(DirectorTest, DesignResolutionIsStretchedOverTheFrame) {
     struct Case {
         Size frame;
         float sx, sy;
-    } cases[] = {{{768, 1024}, 1, 1}, {{1536, 2048}, 2, 2}, {{1080, 1920}, 1080.0f / 768, 1920.0f / 1024},
+    } cases[] = {{{768, 1024}, 1, 1},
+                 {{1536, 2048}, 2, 2},
+                 {{1080, 1920}, 1080.0f / 768, 1920.0f / 1024},
                  {{384, 1024}, 0.5f, 1}};
     for (const auto& c : cases) {
         d().setFrameSize(c.frame);
@@ -98,7 +99,8 @@ TEST_F(DirectorTest, ReplaceSceneBuildsAtOnceAndSwapsAtTheEndOfTheFrame) {
             d().replaceScene(next);
             EXPECT_EQ(d().getPendingScene(), next.get());
             // The rest of the handler may still use the old scene.
-            oldValid = d().getRunningScene() == firstScene && child->isRunning() && child->getParent() == first;
+            oldValid = d().getRunningScene() == firstScene && child->isRunning() &&
+                       child->getParent() == first;
         },
         0.1f, "go");
     frames(6);

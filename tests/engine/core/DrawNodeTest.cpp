@@ -1,6 +1,5 @@
-#include "engine/core/DrawNode.h"
-
 #include "engine/core/DrawList.h"
+#include "engine/core/DrawNode.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine_test {

@@ -1,5 +1,4 @@
 #include "engine/core/Menu.h"
-
 #include "engine/core/Scene.h"
 #include "tests/engine/EngineTest.h"
 
@@ -147,7 +146,8 @@ TEST_F(MenuTest, HitTestsFollowTheMenusPlacementAndScale) {
 TEST_F(MenuTest, AMenuOnALayerParkedAtScaleZeroTakesNothing) {
     auto s = menuScene();
     Layer* popup = s.layer->addChild(Layer::create(), 10);
-    auto item = MenuItemImage::create("item.png", "item_on.png", [this](Node*) { log.push_back("popup"); });
+    auto item =
+        MenuItemImage::create("item.png", "item_on.png", [this](Node*) { log.push_back("popup"); });
     item->setPosition(200, 300);
     popup->addChild(Menu::create(item));
     popup->setPosition(304, -10);
@@ -207,7 +207,9 @@ TEST_F(ButtonTest, ReportsBeganMovedEndedAndCancelled) {
         {"tap", {{400, 400}, {400, 400}}, {"began", "ended"}},
         {"move inside", {{400, 400}, {420, 420}, {430, 430}}, {"began", "moved", "ended"}},
         {"released outside", {{400, 400}, {500, 400}, {500, 400}}, {"began", "moved", "cancelled"}},
-        {"back inside", {{400, 400}, {500, 400}, {401, 401}, {401, 401}}, {"began", "moved", "moved", "ended"}},
+        {"back inside",
+         {{400, 400}, {500, 400}, {401, 401}, {401, 401}},
+         {"began", "moved", "moved", "ended"}},
         {"began outside", {{600, 400}, {400, 400}}, {"layer"}},
     };
     for (const auto& c : cases) {
@@ -259,7 +261,8 @@ TEST_F(ButtonTest, HitTestUsesTheParentsTransform) {
     auto b = Button::create("btn.png");
     b->setPosition(50, 50);
     int began = 0;
-    b->addTouchEventListener([&](Node*, Button::TouchEventType t) { began += t == Button::TouchEventType::BEGAN; });
+    b->addTouchEventListener(
+        [&](Node*, Button::TouchEventType t) { began += t == Button::TouchEventType::BEGAN; });
     holder->addChild(std::move(b));
     // The button's box in the world: centre (200, 200), 160 wide.
     tap({275, 275});

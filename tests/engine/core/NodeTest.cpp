@@ -1,7 +1,6 @@
-#include "engine/core/Node.h"
-
 #include "engine/actions/Action.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "tests/engine/EngineTest.h"
@@ -65,7 +64,12 @@ TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation) {
         {"mirrored x", {0, 0}, -1, 1, 0, {60, 200, 40, 40}},
         {"mirrored y", {0, 0}, 1, -1, 0, {100, 160, 40, 40}},
         {"quarter turn about lower-left", {0, 0}, 1, 1, 90, {100, 160, 40, 40}},
-        {"45 degrees", {0.5f, 0.5f}, 1, 1, 45, {100 - 28.2843f, 200 - 28.2843f, 56.5685f, 56.5685f}},
+        {"45 degrees",
+         {0.5f, 0.5f},
+         1,
+         1,
+         45,
+         {100 - 28.2843f, 200 - 28.2843f, 56.5685f, 56.5685f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,8 +140,8 @@ TEST_F(NodeTest, OpacitySaturatesAtBothEnds) {
     auto n = Node::create();
     struct Case {
         int set, want;
-    } cases[] = {{-1, 0}, {0, 0}, {128, 128}, {255, 255}, {256, 255}, {100000, 255}, {-100000, 0},
-                 {INT32_MAX, 255}, {INT32_MIN, 0}};
+    } cases[] = {{-1, 0},       {0, 0},       {128, 128},       {255, 255},    {256, 255},
+                 {100000, 255}, {-100000, 0}, {INT32_MAX, 255}, {INT32_MIN, 0}};
     for (const auto& c : cases) {
         n->setOpacity(c.set);
         EXPECT_EQ(n->getOpacity(), c.want) << c.set;
@@ -240,8 +244,8 @@ TEST_F(NodeTest, ParentTransformsComposeAndPointsConvertBothWays) {
     leaf->setAnchorPoint({0, 0});
     leaf->setScaleX(-1);
 
-    // leaf (1, 0): mirrored -> (-1, 0), placed -> (4, 0); mid rotates clockwise -> (0, -4) + (10, 10);
-    // root doubles and places at (100, 50).
+    // leaf (1, 0): mirrored -> (-1, 0), placed -> (4, 0); mid rotates clockwise -> (0, -4) + (10,
+    // 10); root doubles and places at (100, 50).
     const Vec2 world = leaf->convertToWorldSpace({1, 0});
     expectNear(world, {100 + 2 * 10, 50 + 2 * 6});
     expectNear(leaf->convertToNodeSpace(world), {1, 0});

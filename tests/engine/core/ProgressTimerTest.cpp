@@ -1,6 +1,5 @@
-#include "engine/core/ProgressTimer.h"
-
 #include "engine/core/DrawList.h"
+#include "engine/core/ProgressTimer.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine_test {

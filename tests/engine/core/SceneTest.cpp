@@ -1,7 +1,6 @@
-#include "engine/core/Scene.h"
-
 #include "engine/actions/Action.h"
 #include "engine/core/Menu.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/engine/EngineTest.h"
@@ -23,7 +22,8 @@ public:
         for (int i = 0; i < 5; ++i) {
             auto s = Sprite::create("pic.png");
             s->setPosition(100.0f + float(i) * 50, 300);
-            s->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1))));
+            s->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.1f, 1.2f), ScaleTo::create(0.1f, 1))));
             Sprite* raw = addChild(std::move(s));
             raw->schedule([raw](float) { raw->setRotation(raw->getRotation() + 1); }, 0, "spin");
         }
@@ -50,9 +50,10 @@ class SceneTest : public EngineTest {};
 TEST_F(SceneTest, AThousandSceneReplacementsLeaveNothingBehind) {
     writePng("pic.png", 20, 20);
     writeFile("loop.mp3", std::string("ID3"));
-    writeFile("burst.plist", std::string("<plist version=\"1.0\"><dict><key>duration</key><real>0.05</real>"
-                                         "<key>emissionRate</key><real>200</real><key>life</key><real>0.1</real>"
-                                         "</dict></plist>"));
+    writeFile("burst.plist",
+              std::string("<plist version=\"1.0\"><dict><key>duration</key><real>0.05</real>"
+                          "<key>emissionRate</key><real>200</real><key>life</key><real>0.1</real>"
+                          "</dict></plist>"));
     BusyLayer::alive = 0;
     BusyLayer::timerRuns = 0;
     runScene(sceneWith<BusyLayer>());

@@ -1,7 +1,6 @@
-#include "engine/core/Sprite.h"
-
 #include "engine/assets/Texture.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/Sprite.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine_test {
@@ -46,10 +45,10 @@ TEST_F(SpriteTest, MissingOrCorruptPicturesGiveAnEmptySpriteAndOneMissingEvent) 
         const char* name;
         std::vector<uint8_t> bytes;
         bool write;
-    } cases[] = {{"absent.png", {}, false},       {"empty.png", {}, true},
+    } cases[] = {{"absent.png", {}, false},          {"empty.png", {}, true},
                  {"truncated.png", truncated, true}, {"garbage.png", garbage, true},
-                 {"badsig.png", badHeader, true},   {"huge.png", hugeHeader, true},
-                 {"fuzzed.png", fuzzedChunk, true}, {"../escape.png", good, false}};
+                 {"badsig.png", badHeader, true},    {"huge.png", hugeHeader, true},
+                 {"fuzzed.png", fuzzedChunk, true},  {"../escape.png", good, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.write) writeFile(c.name, c.bytes);
@@ -57,11 +56,13 @@ TEST_F(SpriteTest, MissingOrCorruptPicturesGiveAnEmptySpriteAndOneMissingEvent) 
         EXPECT_EQ(s->getContentSize(), Size(0, 0));
         ASSERT_TRUE(s->getTexture());
         EXPECT_TRUE(s->getTexture()->empty());
-        EXPECT_EQ(countLines(trace(), {"\"missing\"", std::string("\"file\":\"") + c.name + "\""}), 1);
+        EXPECT_EQ(countLines(trace(), {"\"missing\"", std::string("\"file\":\"") + c.name + "\""}),
+                  1);
         // Asking again (another sprite, or a texture swap) reports nothing new.
         auto again = Sprite::create(c.name);
         again->setTexture(c.name);
-        EXPECT_EQ(countLines(trace(), {"\"missing\"", std::string("\"file\":\"") + c.name + "\""}), 1);
+        EXPECT_EQ(countLines(trace(), {"\"missing\"", std::string("\"file\":\"") + c.name + "\""}),
+                  1);
         engine::DrawList list;
         s->setPosition(100, 100);
         engine::buildDrawList(*s, list);

@@ -1,6 +1,5 @@
-#include "engine/events/Events.h"
-
 #include "engine/core/Scene.h"
+#include "engine/events/Events.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine_test {
@@ -95,13 +94,18 @@ TEST_F(EventsTest, WhatIsDrawnOnTopIsAskedFirst) {
     Node* sibling = layer->addChild(Node::create(), -3);
     Node* late = layer->addChild(Node::create(), 0);  // same z as p, added later: above p's subtree
     runScene(std::move(scene));
-    for (auto [n, name] : std::vector<std::pair<Node*, const char*>>{
-             {layer, "layer"}, {p, "p"}, {under, "under"}, {deepUnder, "deepUnder"}, {over, "over"},
-             {mid, "mid"}, {sibling, "sibling"}, {late, "late"}})
+    for (auto [n, name] : std::vector<std::pair<Node*, const char*>>{{layer, "layer"},
+                                                                     {p, "p"},
+                                                                     {under, "under"},
+                                                                     {deepUnder, "deepUnder"},
+                                                                     {over, "over"},
+                                                                     {mid, "mid"},
+                                                                     {sibling, "sibling"},
+                                                                     {late, "late"}})
         listen(n, name, false);
     down({5, 5});
-    EXPECT_EQ(log, (Log{"late:began", "over:began", "mid:began", "p:began", "deepUnder:began", "under:began",
-                        "layer:began", "sibling:began"}));
+    EXPECT_EQ(log, (Log{"late:began", "over:began", "mid:began", "p:began", "deepUnder:began",
+                        "under:began", "layer:began", "sibling:began"}));
 }
 
 TEST_F(EventsTest, OneTouchAtATime) {

@@ -1,5 +1,4 @@
 #include "engine/host/JniFacility.h"
-
 #include "tests/engine/EngineTest.h"
 
 namespace engine_test {
@@ -10,7 +9,8 @@ using namespace engine;
 TEST(NullJniFacility, EveryCallGivesTheNeutralResult) {
     NullJniFacility f;
     const std::vector<JniArg> args{1, 2.5f, true, std::string("x")};
-    EXPECT_FALSE(f.hasStaticMethod("com/sdk/brenvault/BrenvaultBridge", "showInterstitialAds", "()V"));
+    EXPECT_FALSE(
+        f.hasStaticMethod("com/sdk/brenvault/BrenvaultBridge", "showInterstitialAds", "()V"));
     EXPECT_FALSE(f.callStaticBoolean("a/B", "m", "()Z", {}));
     EXPECT_EQ(f.callStaticInt("a/B", "m", "(IFZLjava/lang/String;)I", args), 0);
     EXPECT_EQ(f.callStaticString("a/B", "m", "()Ljava/lang/String;", {}), "");

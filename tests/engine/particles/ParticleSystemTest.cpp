@@ -1,6 +1,5 @@
-#include "engine/particles/ParticleSystem.h"
-
 #include "engine/core/Scene.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine_test {
@@ -9,34 +8,37 @@ namespace {
 using namespace engine;
 
 std::string plist(const std::string& body) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body + "</dict></plist>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+           "</dict></plist>";
 }
 
 class ParticleSystemTest : public EngineTest {
 protected:
     // A burst: 10 particles a second for 0.5 s, each living 0.25 s.
     void writeBurst(const std::string& name = "burst.plist") {
-        writeFile(name, plist("<key>duration</key><real>0.5</real>"
-                              "<key>maxParticles</key><integer>50</integer>"
-                              "<key>emissionRate</key><real>10</real>"
-                              "<key>life</key><real>0.25</real>"
-                              "<key>speed</key><real>0</real>"
-                              "<key>startColor</key><string>1 0 0 1</string>"
-                              "<key>endColor</key><string>0 0 1 1</string>"
-                              "<key>startSize</key><real>8</real><key>endSize</key><real>8</real>"));
+        writeFile(name,
+                  plist("<key>duration</key><real>0.5</real>"
+                        "<key>maxParticles</key><integer>50</integer>"
+                        "<key>emissionRate</key><real>10</real>"
+                        "<key>life</key><real>0.25</real>"
+                        "<key>speed</key><real>0</real>"
+                        "<key>startColor</key><string>1 0 0 1</string>"
+                        "<key>endColor</key><string>0 0 1 1</string>"
+                        "<key>startSize</key><real>8</real><key>endSize</key><real>8</real>"));
     }
 };
 
 TEST_F(ParticleSystemTest, ParsesTheDescriptionKeys) {
-    writeFile("p.plist", plist("<key>texture</key><string>dot.png</string>"
-                               "<key>blend</key><string>additive</string>"
-                               "<key>duration</key><real>1.5</real>"
-                               "<key>maxParticles</key><integer>70</integer>"
-                               "<key>emissionRate</key><real>33</real>"
-                               "<key>life</key><real>2</real><key>lifeVariance</key><real>0.5</real>"
-                               "<key>angle</key><real>45</real><key>gravityY</key><real>-98</real>"
-                               "<key>startColor</key><string>0.5 0.25 1 1</string>"
-                               "<key>unknownKey</key><real>1</real>"));
+    writeFile("p.plist",
+              plist("<key>texture</key><string>dot.png</string>"
+                    "<key>blend</key><string>additive</string>"
+                    "<key>duration</key><real>1.5</real>"
+                    "<key>maxParticles</key><integer>70</integer>"
+                    "<key>emissionRate</key><real>33</real>"
+                    "<key>life</key><real>2</real><key>lifeVariance</key><real>0.5</real>"
+                    "<key>angle</key><real>45</real><key>gravityY</key><real>-98</real>"
+                    "<key>startColor</key><string>0.5 0.25 1 1</string>"
+                    "<key>unknownKey</key><real>1</real>"));
     auto ps = ParticleSystem::create("p.plist");
     const auto& c = ps->config();
     EXPECT_TRUE(c.valid);
@@ -55,8 +57,9 @@ TEST_F(ParticleSystemTest, ParsesTheDescriptionKeys) {
 }
 
 TEST_F(ParticleSystemTest, EmitsAtItsRateAndMovesItsParticles) {
-    writeFile("rise.plist", plist("<key>emissionRate</key><real>60</real><key>life</key><real>10</real>"
-                                  "<key>speed</key><real>60</real><key>angle</key><real>90</real>"));
+    writeFile("rise.plist",
+              plist("<key>emissionRate</key><real>60</real><key>life</key><real>10</real>"
+                    "<key>speed</key><real>60</real><key>angle</key><real>90</real>"));
     auto* ps = runLayerScene()->addChild(ParticleSystem::create("rise.plist"));
     ps->setPosition(100, 100);
     advance(0.5);
@@ -66,7 +69,8 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndMovesItsParticles) {
     ASSERT_FALSE(list.commands.empty());
     float top = 0;
     for (const auto& c : list.commands) top = std::max(top, (c.v[0].pos.y + c.v[2].pos.y) / 2);
-    EXPECT_NEAR(top, 100 + 30, 1.5f) << "the oldest particle rose for about half a second at 60 points/s";
+    EXPECT_NEAR(top, 100 + 30, 1.5f)
+        << "the oldest particle rose for about half a second at 60 points/s";
 }
 
 TEST_F(ParticleSystemTest, AOneShotSystemRemovesItselfAndItsWeakHandleEmpties) {
@@ -155,7 +159,8 @@ TEST_F(ParticleSystemTest, OddValuesStayBounded) {
 }
 
 TEST_F(ParticleSystemTest, AStoppedContinuousSystemStopsEmitting) {
-    writeFile("c.plist", plist("<key>emissionRate</key><real>30</real><key>life</key><real>0.2</real>"));
+    writeFile("c.plist",
+              plist("<key>emissionRate</key><real>30</real><key>life</key><real>0.2</real>"));
     Layer* layer = runLayerScene();
     auto* ps = layer->addChild(ParticleSystem::create("c.plist"));
     ps->setAutoRemoveOnFinish(false);

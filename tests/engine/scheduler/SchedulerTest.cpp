@@ -1,6 +1,5 @@
-#include "engine/scheduler/Scheduler.h"
-
 #include "engine/core/Scene.h"
+#include "engine/scheduler/Scheduler.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine_test {
@@ -15,7 +14,10 @@ public:
         uint64_t frame;
         float dt;
     };
-    void a(float dt) { runsA.push_back({Director::get().getTotalFrames(), dt}); if (onA) onA(); }
+    void a(float dt) {
+        runsA.push_back({Director::get().getTotalFrames(), dt});
+        if (onA) onA();
+    }
     void b(float dt) { runsB.push_back({Director::get().getTotalFrames(), dt}); }
     std::vector<Run> runsA, runsB;
     std::function<void()> onA;
@@ -85,7 +87,8 @@ TEST_F(SchedulerTest, ANewRequestReplacesAndCountsFromItself) {
     t->scheduleOnce(&Ticker::a, 0.5f);  // re-requested while pending
     EXPECT_EQ(d().scheduler().count(), baseTimers + 1);
     frames(100);
-    EXPECT_EQ(framesOf(t->runsA), (std::vector<uint64_t>{49})) << "runs once, 0.5 s after the second request";
+    EXPECT_EQ(framesOf(t->runsA), (std::vector<uint64_t>{49}))
+        << "runs once, 0.5 s after the second request";
     // A one-shot request replaces a repeating timer too.
     t->schedule(&Ticker::b, 0.1f);
     frames(13);
@@ -167,10 +170,12 @@ TEST_F(SchedulerTest, ACallbackMayUnscheduleItselfOrItsTargetsOtherTimers) {
     EXPECT_EQ(d().scheduler().count(), baseTimers);
 
     int all = 0;
-    t->schedule([&](float) {
-        ++all;
-        t->unscheduleAllCallbacks();
-    }, 0, "x");
+    t->schedule(
+        [&](float) {
+            ++all;
+            t->unscheduleAllCallbacks();
+        },
+        0, "x");
     t->schedule([&](float) { all += 100; }, 0, "y");
     frames(10);
     EXPECT_EQ(all, 1);

@@ -1,5 +1,4 @@
 #include "engine/backends/headless/Script.h"
-
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "tests/engine/EngineTest.h"
@@ -20,7 +19,9 @@ protected:
         l->onTouchEnded = [this](Touch* t, Event*) { note("ended", t); };
         d().events().addListener(l, layer);
         auto k = KeyListener::create();
-        k->onKeyReleased = [this](KeyCode c, Event*) { events.push_back({d().getTotalFrames(), keyName(c), {}}); };
+        k->onKeyReleased = [this](KeyCode c, Event*) {
+            events.push_back({d().getTotalFrames(), keyName(c), {}});
+        };
         d().events().addListener(k, layer);
     }
     struct Heard {
@@ -29,7 +30,9 @@ protected:
         Vec2 at;
         bool operator==(const Heard&) const = default;
     };
-    void note(const char* phase, Touch* t) { events.push_back({d().getTotalFrames(), phase, t->getLocation()}); }
+    void note(const char* phase, Touch* t) {
+        events.push_back({d().getTotalFrames(), phase, t->getLocation()});
+    }
 
     // Runs a script to its end (and `extra` frames more).
     void run(ScriptRunner& r, int extra = 0) {
@@ -68,14 +71,18 @@ TEST_F(ScriptTest, ParseErrorsNameTheLine) {
     }
     ScriptRunner ok;
     std::string error;
-    EXPECT_TRUE(ok.parse("# comment only\n\nwait 0.5 # trailing\n  tap 1 2\nhost reward-loaded\nrun\n", error)) << error;
+    EXPECT_TRUE(ok.parse(
+        "# comment only\n\nwait 0.5 # trailing\n  tap 1 2\nhost reward-loaded\nrun\n", error))
+        << error;
     EXPECT_EQ(ok.commandCount(), 4u);
 }
 
 TEST_F(ScriptTest, TimingOfWaitTapDownMoveUpAndKey) {
     ScriptRunner r;
     std::string error;
-    ASSERT_TRUE(r.parse("wait 0.5\ntap 100 200\nwait 0.1\ndown 10 20\nmove 11 21\nmove 12 22\nup\nkey back\n", error))
+    ASSERT_TRUE(r.parse(
+        "wait 0.5\ntap 100 200\nwait 0.1\ndown 10 20\nmove 11 21\nmove 12 22\nup\nkey back\n",
+        error))
         << error;
     run(r, 2);
     const std::vector<Heard> want = {
@@ -105,15 +112,26 @@ TEST_F(ScriptTest, DragMovesOncePerFrameEndingExactlyAtTheTarget) {
 TEST_F(ScriptTest, HostDumpScreenshotAndRunReachTheirHooks) {
     ScriptRunner r;
     std::string error;
-    ASSERT_TRUE(r.parse("host interstitial-ready yes\nwait 0.05\ndump\nscreenshot shot.png\nrun\n", error));
+    ASSERT_TRUE(
+        r.parse("host interstitial-ready yes\nwait 0.05\ndump\nscreenshot shot.png\nrun\n", error));
     std::vector<std::string> got;
     std::vector<uint64_t> when;
-    r.setHooks({[&](const std::vector<std::string>& a) { got.push_back("host " + a[0] + " " + a[1]); when.push_back(d().getTotalFrames()); },
-                [&] { got.push_back("dump"); when.push_back(d().getTotalFrames()); },
-                [&](const std::string& f) { got.push_back("shot " + f); when.push_back(d().getTotalFrames()); }});
+    r.setHooks({[&](const std::vector<std::string>& a) {
+                    got.push_back("host " + a[0] + " " + a[1]);
+                    when.push_back(d().getTotalFrames());
+                },
+                [&] {
+                    got.push_back("dump");
+                    when.push_back(d().getTotalFrames());
+                },
+                [&](const std::string& f) {
+                    got.push_back("shot " + f);
+                    when.push_back(d().getTotalFrames());
+                }});
     EXPECT_FALSE(r.keepRunning());
     run(r);
-    EXPECT_EQ(got, (std::vector<std::string>{"host interstitial-ready yes", "dump", "shot shot.png"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"host interstitial-ready yes", "dump", "shot shot.png"}));
     EXPECT_EQ(when, (std::vector<uint64_t>{0, 3, 3}));
     EXPECT_TRUE(r.keepRunning());
 }
@@ -144,9 +162,12 @@ TEST_F(ScriptTest, RecordedInputReplaysToTheSameInputTrace) {
         for (uint64_t i = 0; i < wait; ++i) d().tick();
         rec.touch(d().getTotalFrames(), phase, p.x, p.y);
         const Vec2 view = d().convertToUI(p);
-        if (std::string(phase) == "began") d().events().touchBegan(view);
-        else if (std::string(phase) == "moved") d().events().touchMoved(view);
-        else d().events().touchEnded(view);
+        if (std::string(phase) == "began")
+            d().events().touchBegan(view);
+        else if (std::string(phase) == "moved")
+            d().events().touchMoved(view);
+        else
+            d().events().touchEnded(view);
     };
     live(7, "began", {100.25f, 200.5f});
     live(1, "moved", {110, 205});
@@ -203,9 +224,10 @@ TEST_F(ScriptTest, DumpSceneGraphIsJsonOfTheTree) {
     layer->addChild(Node::create(), -1);
     const std::string json = dumpSceneGraph(*d().getRunningScene());
     EXPECT_TRUE(JsonChecker::valid(json)) << json;
-    for (const char* part : {"\"kind\":\"scene\"", "\"kind\":\"layer\"", "\"kind\":\"sprite\"", "\"picture\":\"pup.png\"",
-                             "\"x\":12.50", "\"y\":-3.00", "\"scale_x\":-1.0000", "\"scale_y\":2.0000",
-                             "\"rotation\":30.00", "\"opacity\":99", "\"visible\":false", "\"z\":4", "\"tag\":7"})
+    for (const char* part : {"\"kind\":\"scene\"", "\"kind\":\"layer\"", "\"kind\":\"sprite\"",
+                             "\"picture\":\"pup.png\"", "\"x\":12.50", "\"y\":-3.00",
+                             "\"scale_x\":-1.0000", "\"scale_y\":2.0000", "\"rotation\":30.00",
+                             "\"opacity\":99", "\"visible\":false", "\"z\":4", "\"tag\":7"})
         EXPECT_NE(json.find(part), std::string::npos) << part << " in " << json;
     // Children in drawing order: the z -1 node before the sprite.
     EXPECT_LT(json.find("\"kind\":\"node\""), json.find("\"kind\":\"sprite\""));
