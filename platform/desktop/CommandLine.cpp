@@ -111,6 +111,7 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& out, std::s
                 error = "--frame wants WIDTHxHEIGHT in pixels (1 to 16384), got '" + value + "'";
                 return false;
             }
+            out.frameGiven = true;
         } else if (name == "--data-dir" || name == "--assets" || name == "--script" || name == "--trace" ||
                    name == "--record") {
             if (!takeValue()) return false;

@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     bool autoplay = false;
     float frameWidth = 768, frameHeight = 1024;
+    bool frameGiven = false;
     std::filesystem::path dataDir;   // empty: the XDG default
     std::filesystem::path assets;    // empty: the build's asset folder
     std::filesystem::path script;

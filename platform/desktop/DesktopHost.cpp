@@ -11,6 +11,7 @@
 #include "engine/core/Label.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/assets/Texture.h"
 #include "engine/events/Events.h"
 #include "game/app/Bridge.h"
 
@@ -92,18 +93,33 @@ bool parsePixels(const std::string& v, int& out) {
     return true;
 }
 
+// A small white picture that coloured rectangles stretch (a quad without a picture would be
+// drawn as a soft dot). Its id lies far above the texture cache's, so no upload is confused.
+std::shared_ptr<engine::Texture> whitePicture() {
+    static const std::shared_ptr<engine::Texture> white = [] {
+        auto t = std::make_shared<engine::Texture>();
+        t->name = "desktop-host-white";
+        t->width = t->height = 4;
+        t->pixels.assign(4 * 4 * 4, 255);
+        t->id = 0xFFFF'FFFF'0000'0001ull;
+        return t;
+    }();
+    return white;
+}
+
 // A plain coloured rectangle of its content size.
 class ColorRect : public engine::Node {
 public:
-    explicit ColorRect(engine::Color4B c) : colour_(c) { setAnchorPoint({0, 0}); }
+    explicit ColorRect(engine::Color4B c) : colour_(c), white_(whitePicture()) { setAnchorPoint({0, 0}); }
     void draw(engine::DrawList& list, const engine::Affine& world) const override {
         const engine::Size s = getContentSize();
-        list.quad(world, {0, 0, s.width, s.height}, nullptr, 0, 0, 1, 1, colour_);
+        list.quad(world, {0, 0, s.width, s.height}, white_.get(), 0, 0, 1, 1, colour_);
     }
     const char* kind() const override { return "host-ad"; }
 
 private:
     engine::Color4B colour_;
+    std::shared_ptr<engine::Texture> white_;
 };
 
 }  // namespace
@@ -151,6 +167,7 @@ struct DesktopHost::Overlay {
 
     Overlay() {
         root->setContentSize({kDesignW, kDesignH});
+        root->setAnchorPoint({0, 0});
         banner = add({255, 214, 0, 255}, "AD  stand-in banner", 22);
         icon = add({0, 170, 255, 255}, "AD", 18);
         rectangle = add({255, 140, 0, 255}, "AD  stand-in rectangle", 22);

@@ -16,6 +16,11 @@
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopHost.h"
 
+#ifdef PUPPYDAY_HAVE_SDL
+#include "engine/backends/sdl/DesktopApp.h"
+#include "engine/backends/sdl/Offscreen.h"
+#endif
+
 #ifndef PUPPYDAY_ASSETS_DIR
 #define PUPPYDAY_ASSETS_DIR "assets"
 #endif
@@ -141,6 +146,25 @@ int main(int argc, char** argv) {
 
     if (options.headless) director.audio().setBackend(std::make_unique<engine::RecordingAudio>());
 
+#ifdef PUPPYDAY_HAVE_SDL
+    std::unique_ptr<engine::sdl::DesktopApp> window;
+    if (!options.headless) {
+        engine::sdl::DesktopOptions windowOptions;
+        windowOptions.title = AppController::kWindowTitle;
+        if (options.frameGiven) {
+            windowOptions.width = static_cast<int>(options.frameWidth);
+            windowOptions.height = static_cast<int>(options.frameHeight);
+        }
+        window = std::make_unique<engine::sdl::DesktopApp>(director, windowOptions);
+        if (!window->open(&error)) {
+            std::cerr << "puppyday: cannot open a window: " << error << " (--headless runs without one)\n";
+            return 1;
+        }
+        window->setOverlay(&host.overlay());
+    }
+    engine::sdl::Offscreen offscreen;
+#endif
+
     bool scriptFailed = false;
     bool noteScreenshot = true;
     script.setHooks({
@@ -158,7 +182,13 @@ int main(int argc, char** argv) {
                                                .raw("state", gameStateJson()));
         },
         [&](const std::string& file) {
-            // No offscreen renderer in this build yet: say so once, and trace the skip.
+#ifdef PUPPYDAY_HAVE_SDL
+            const bool written = offscreen.screenshot(director, file, &host.overlay());
+            if (!written) std::cerr << "puppyday: cannot write screenshot '" << file << "'\n";
+            director.trace().event("screenshot", engine::JsonObject().str("file", file).boolean("written", written));
+            return;
+#endif
+            // No offscreen renderer in this build: say so once, and trace the skip.
             if (noteScreenshot) {
                 std::cerr << "puppyday: screenshots are not available in this build; skipped\n";
                 noteScreenshot = false;
@@ -173,14 +203,39 @@ int main(int argc, char** argv) {
     engine::ScriptRecorder recorder;
     size_t recordOffset = 0;
     const double dt = director.getAnimationInterval();
-    while (!director.isEndRequested()) {
+    // Everything a frame does before Director::tick(); false when the run is over.
+    auto beforeTick = [&]() {
         if (haveScript) script.frame(director);
         if (recording) recordInput(director.trace().lines(), recordOffset, director.getTotalFrames(), recorder);
         host.update(dt);
         AppController::beforeFrame();
-        director.tick();
-        if (scriptFailed) break;
-        if (!haveScript || (script.finished() && !script.keepRunning())) break;
+    };
+    auto scriptOver = [&]() { return scriptFailed || (haveScript && script.finished() && !script.keepRunning()); };
+#ifdef PUPPYDAY_HAVE_SDL
+    if (window) {
+        window->onEvent = [&](const SDL_Event& e) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                app.applicationDidEnterBackground();
+            } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                app.applicationWillEnterForeground();
+            }
+            return false;
+        };
+        window->run([&] {
+            if (scriptOver()) {
+                window->quit();
+                return;
+            }
+            beforeTick();
+        });
+    }
+#endif
+    if (options.headless) {
+        while (!director.isEndRequested()) {
+            beforeTick();
+            director.tick();
+            if (!haveScript || scriptOver()) break;
+        }
     }
     if (recording) {
         std::ofstream out(options.record, std::ios::binary);
