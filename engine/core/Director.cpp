@@ -1,7 +1,10 @@
 #include "engine/core/Director.h"
 
 #include <cassert>
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -57,7 +60,10 @@ void Director::setDesignResolutionSize(Size design, ResolutionPolicy) {
 }
 
 Store& Director::store() {
-    if (!store_) store_ = std::make_unique<Store>(std::filesystem::temp_directory_path() / "puppyday-store.txt");
+    // Without a configured data folder keep a private file, so two processes never share one.
+    if (!store_)
+        setStore(std::make_unique<Store>(std::filesystem::temp_directory_path() /
+                                         ("puppyday-store-" + std::to_string(::getpid()) + ".txt")));
     return *store_;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/ProgressTimer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/Texture.h"
 #include "engine/core/DrawList.h"
@@ -16,7 +17,7 @@ ProgressTimer::ProgressTimer(std::shared_ptr<Sprite> sprite) : sprite_(std::move
     setContentSize(sprite_->getContentSize());
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::clamp(p, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float p) { percentage_ = std::isfinite(p) ? std::clamp(p, 0.0f, 100.0f) : 0.0f; }
 
 Rect ProgressTimer::visibleRect() const {
     const Size s = getContentSize();
