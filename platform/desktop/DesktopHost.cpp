@@ -294,10 +294,11 @@ void DesktopHost::act(const std::string& method, const std::vector<JniArg>& args
 void DesktopHost::attach(engine::Director& director) {
     director_ = &director;
     auto previous = std::move(director.onSceneChange);
-    director.onSceneChange = [this, previous](engine::Scene& scene) {
+    std::weak_ptr<DesktopHost*> self = self_;
+    director.onSceneChange = [self, previous](engine::Scene& scene) {
         if (previous) previous(scene);
         // The old scene took the shield's listener with it; a covering stand-in keeps covering.
-        placeShield();
+        if (auto alive = self.lock()) (*alive)->placeShield();
     };
 }
 
@@ -316,12 +317,15 @@ void DesktopHost::placeShield() {
 }
 
 void DesktopHost::update(double dt) {
+    // Sums of 1/60 s frames fall a hair short of whole seconds; a microsecond of slack keeps
+    // "ready after 2 s" on the 120th frame.
+    constexpr double kSlack = 1e-6;
     clock_ += dt;
-    if (interstitialReadyAt_ >= 0 && clock_ >= interstitialReadyAt_) {
+    if (interstitialReadyAt_ >= 0 && clock_ + kSlack >= interstitialReadyAt_) {
         interstitialReadyAt_ = -1;
         interstitialReady_ = true;
     }
-    if (rewardLoadedAt_ >= 0 && clock_ >= rewardLoadedAt_) {
+    if (rewardLoadedAt_ >= 0 && clock_ + kSlack >= rewardLoadedAt_) {
         rewardLoadedAt_ = -1;
         rewardLoaded_ = true;
         Java_com_sdk_brenvault_BrenvaultRewardedAdmob_BrenvaultOnRewardADLoaded(nullptr, nullptr);
@@ -329,7 +333,7 @@ void DesktopHost::update(double dt) {
     bool changed = false;
     if (interstitialLeft_ > 0) {
         interstitialLeft_ -= dt;
-        if (interstitialLeft_ <= 1e-9) {
+        if (interstitialLeft_ <= kSlack) {
             interstitialLeft_ = 0;
             changed = true;
             if (config_.interstitialAfter >= 0) interstitialReadyAt_ = clock_ + config_.interstitialAfter;
@@ -342,7 +346,7 @@ void DesktopHost::update(double dt) {
             overlay_->shownSecond = second;
             overlay_->countdown->setString(std::to_string(second));
         }
-        if (videoLeft_ <= 1e-9) {
+        if (videoLeft_ <= kSlack) {
             videoLeft_ = 0;
             changed = true;
             if (config_.rewardAfter >= 0) rewardLoadedAt_ = clock_ + config_.rewardAfter;

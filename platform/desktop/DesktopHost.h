@@ -65,7 +65,8 @@ public:
 
     // --- driving it ---
     // Hooks the host into `director`: keeps the touch shield in the running scene across scene
-    // changes. Call once after the director is made (and before the first scene runs).
+    // changes. Call once after the director is made (and before the first scene runs); the hook
+    // does nothing once the host is gone.
     void attach(engine::Director& director);
     // Advances the stand-ins' clocks by dt seconds (interstitial close, video countdown, readiness).
     void update(double dt);
@@ -123,6 +124,8 @@ private:
     double interstitialLeft_ = 0;
     double videoLeft_ = 0;
     engine::Director* director_ = nullptr;
+    // Expires with the host, so a director that outlives it stops calling it.
+    std::shared_ptr<DesktopHost*> self_ = std::make_shared<DesktopHost*>(this);
     struct Overlay;
     std::unique_ptr<Overlay> overlay_;
 };

@@ -85,6 +85,8 @@ protected:
     std::vector<std::string> hostTrace() const;
     // Calls the host stand-in received (Java method names, signatures, arguments).
     const std::vector<desktop::HostCall>& hostCalls() const { return host_->calls(); }
+    // The stand-in installed by SetUp (a test that installs another host with
+    // director().setHost() must not use host() or hostCalls() afterwards).
     desktop::DesktopHost& host() { return *host_; }
 
     // --- sound and store ---

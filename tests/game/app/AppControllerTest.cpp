@@ -67,9 +67,8 @@ TEST_F(BannerSqueezeTest, SqueezesOnceUnderTheBanner) {
 }
 
 TEST_F(BannerSqueezeTest, OutOfRangeHeightsChangeNothingAndAreTriedAgain) {
-    for (int h : {0, -20, 1920, 5000}) {
-        host().setBannerHeight(h < 0 ? 0 : h);
-        if (h < 0) director().setHost(std::make_unique<engine::NullJniFacility>());
+    for (int h : {0, 1920, 5000}) {
+        host().setBannerHeight(h);
         AppController::GetBannerHeight(layer.get());
         EXPECT_EQ(layer->getScaleY(), 1.0f) << h;
         EXPECT_EQ(layer->getAnchorPoint(), engine::Vec2(0.5f, 0.5f)) << h;
