@@ -4,6 +4,9 @@
 //   engine_sdl_demo [--trace FILE] [--seconds S] [--no-sound]
 
 #include <cstdio>
+#ifdef PUPPYDAY_KEEP_RESIDENT
+#include <dlfcn.h>
+#endif
 #include <cstring>
 #include <memory>
 #include <string>
@@ -41,6 +44,11 @@ std::shared_ptr<Texture> picture(int w, int h, Color4B inside, Color4B outside, 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef PUPPYDAY_KEEP_RESIDENT
+    // Sanitizer builds: keep the GL driver resident past SDL's unload, so the leak checker can
+    // still name it at exit (its own leaks are suppressed by library name).
+    dlopen(PUPPYDAY_KEEP_RESIDENT, RTLD_NOW | RTLD_NODELETE);
+#endif
     std::string trace;
     double seconds = 0;
     bool sound = true;
