@@ -184,7 +184,7 @@ void preview(int n, const std::string& dir, const std::string& out) {
         cairo_move_to(cr, ox + 10, oy + H + 20);
         cairo_show_text(cr, panels[p].title);
     }
-    // Third row: the dress-up assembly (Part 8.1) and the close-ups.
+    // Third row: the dress-up assembly and the close-ups.
     {
         const double ox = 0, oy = 2 * (H + 30);
         const double DY0 = -30;  // dress-up sits lower
@@ -285,12 +285,12 @@ int main(int argc, char** argv) {
     std::vector<Job> todo;
     std::map<std::string, bool> used;
     for (const auto& pic : all_pictures()) {
-        auto it = drawers.find(pic.spec->pattern);
+        auto it = drawers.find(pic.entry->pattern);
         if (it == drawers.end()) {
-            std::fprintf(stderr, "artgen: no drawer for %s\n", pic.spec->pattern);
+            std::fprintf(stderr, "artgen: no drawer for %s\n", pic.entry->pattern);
             return 1;
         }
-        used[pic.spec->pattern] = true;
+        used[pic.entry->pattern] = true;
         todo.push_back({pic, &it->second});
     }
     for (auto& [name, d] : drawers)
@@ -305,8 +305,8 @@ int main(int argc, char** argv) {
         const Job& j = todo[i];
         Canvas c(j.pic.w, j.pic.h);
         j.drawer->draw(c, j.pic.n);
-        const bool rig = std::strstr(j.pic.spec->pattern, "charactor-%d-") ||
-                         std::strstr(j.pic.spec->pattern, "character-%d-");
+        const bool rig = std::strstr(j.pic.entry->pattern, "charactor-%d-") ||
+                         std::strstr(j.pic.entry->pattern, "character-%d-");
         if (rig && touches_border(c.surface())) {
             std::lock_guard<std::mutex> l(log);
             std::fprintf(stderr, "artgen: warning: %s touches its border (part cut off?)\n",

@@ -19,14 +19,14 @@ struct PictureSpec {
 
 // clang-format off
 inline constexpr PictureSpec kManifest[] = {
-  // Loading screen (Part 2.1)
+  // Loading screen
   {"loding_screen_poitrate_bg.png", 0, 0, 768, 1024, "sunny sky over a meadow, dog house, bones and paw prints"},
   {"play_button.png",               0, 0, 270, 130, "grass pill button, white play triangle (parked below the screen)"},
   {"more_game_button.png",          0, 0, 210, 130, "lilac pill button, white 2x2 grid (parked right of the screen)"},
   {"poitrat_loading_02.png",        0, 0, 580,  80, "bar frame: wooden pill with a dark trough"},
   {"poitrat_loading_01.png",        0, 0, 548,  48, "bar fill: sunshine stripes with a shine, fits the trough"},
   {"count_button.png",              0, 0, 150,  70, "cream counter plate for the black percentage"},
-  // Title screen (Part 2.2)
+  // Title screen
   {"main_BG.png",                   0, 0, 768, 1024, "garden: sky, clouds, hills, fence, flowers"},
   {"main_Character.png",            0, 0, 320, 440, "puppy 1 whole, happy, waving paw"},
   {"Tittle_01.png",                 0, 0, 600, 260, "logo 'Puppy Day' in fat letters on a ribbon, bone and stars"},
@@ -34,7 +34,7 @@ inline constexpr PictureSpec kManifest[] = {
   {"Play.png",                      0, 0, 270, 130, "grass pill button, white play triangle"},
   {"More.png",                      0, 0, 210, 130, "lilac pill button, white 2x2 grid"},
   {"YoutubeButton.png",             0, 0, 190, 190, "round coral button with a white video screen (shown at scale 0.5-0.6)"},
-  // Character selection (Part 2.3)
+  // Character selection
   {"charactor-selection-screen-bg.png", 0, 0, 768, 1024, "playroom: lilac wall, rug, toys"},
   {"charactor-bg.png",              0, 0, 330, 380, "card: cream board with a coloured top band and paw prints"},
   {"charactor-%d.png",              1, 4, 300, 290, "puppy n whole, for its card (anchor top centre)"},
@@ -43,16 +43,16 @@ inline constexpr PictureSpec kManifest[] = {
   {"ad_popup.png",                  0, 0, 620, 660, "popup board: padlock, video screen, arrow, happy puppy face"},
   {"ad_yes.png",                    0, 0, 160, 120, "grass button, white tick and YES"},
   {"ad_no.png",                     0, 0, 160, 120, "coral button, white cross and NO"},
-  // Activity menu (Part 2.4)
+  // Activity menu
   {"level_bg.png",                  0, 0, 768, 1024, "sky-blue wall with bunting and a shelf of toys"},
   {"back.png",                      0, 0, 100, 100, "round coral button, white left arrow"},
   {"level_frame_%d.png",            1, 7, 220, 230, "swinging picture frame showing activity n (hangs from its top centre)"},
-  // Interstitial loading screen (Part 2.5)
+  // Interstitial loading screen
   {"loading_bg.png",                0, 0, 768, 1024, "night-blue sky band behind white labels, moon, puppy bed"},
   {"loading_progress_back.png",     0, 0, 600,  86, "bar plate: wooden pill with a dark trough"},
   {"loading_progress_front.png",    0, 0, 568,  54, "bar fill: grass stripes with a shine"},
   {"load_more.png",                 0, 0, 160, 110, "lilac pill button, white 2x2 grid"},
-  // Exit popup (Part 2.6)
+  // Exit popup
   {"trans-bg.png",                  0, 0, 768, 1024, "dim veil, outline brown at 55 %"},
   {"Lt_exit_box.png",               0, 0, 600, 330, "board: door with arrow and question mark"},
   {"YES.png",                       0, 0, 200, 110, "grass button, white tick and YES"},
@@ -60,7 +60,7 @@ inline constexpr PictureSpec kManifest[] = {
   {"NO.png",                        0, 0, 200, 110, "coral button, white cross and NO"},
   // Shared by the activities (Parts 4.1, 5.1, 6.1, 7.1, 8.1, 9.1)
   {"next.png",                      0, 0, 100, 100, "round grass button, white right arrow"},
-  // Pet rig (Part 3.1): drawn once in design space, each part cut to its own picture.
+  // Pet rig: drawn once in design space, each part cut to its own picture.
   {"charactor-%d-tail.png",         1, 4, 150, 170, "tail curling up behind the body"},
   {"charactor-%d-body.png",         1, 4, 380, 460, "round sitting body, light belly, floor shadow"},
   {"charactor-%d-left-hand.png",    1, 4, 120, 190, "front leg hanging from the shoulder, paw at the bottom"},
@@ -106,7 +106,7 @@ inline std::string format_name(const PictureSpec& p, int n) {
 struct Picture {
     std::string name;
     int w, h;
-    const PictureSpec* spec;
+    const PictureSpec* entry;
     int n;  // the %d number, 0 when none
 };
 

@@ -14,6 +14,6 @@ struct Drawer {
 };
 
 std::vector<Drawer> navigation_drawers();  // Parts 2.1 to 2.6 and the shared buttons
-std::vector<Drawer> pet_drawers();         // Part 3.1 and the whole-puppy pictures
+std::vector<Drawer> pet_drawers();         // the rig and the whole-puppy pictures
 
 }  // namespace art

@@ -1,5 +1,5 @@
 // The four puppies. Every part is drawn in design space (768 x 1024 canvas, y down on the
-// Cairo side: canvas y = 1024 - design y) at the pet rig's place (Part 3.1), so the part
+// Cairo side: canvas y = 1024 - design y) at the pet rig's place, so the part
 // pictures cut out around the rig positions fit together by construction.
 #pragma once
 
@@ -32,7 +32,7 @@ struct RigEntry {
     double x, y;       // design position of the picture centre (anchor 0.5, 0.5)
     int w, h;          // picture size, as in the manifest
 };
-// The rig table of Part 3.1, in creation (drawing) order.
+// The rig table, in creation (drawing) order.
 extern const RigEntry kRig[16];
 
 // Draws one part in design space. variant: eye picture 1..5 for Eyes, mouth 2..6 for Mouth.
@@ -55,7 +55,7 @@ void draw_open_mouth(cairo_t* cr, int pup, double w, double h);
 void draw_paws(cairo_t* cr, int pup, double w, double h);
 void draw_face_skin(cairo_t* cr, int pup, double w, double h);
 void draw_body_skin(cairo_t* cr, int pup, double w, double h);
-// Dress-up body: tail, body, legs and feet shifted by the dress-up offset (Part 8.1).
+// Dress-up body: tail, body, legs and feet shifted by the dress-up offset.
 void draw_dressup_body(cairo_t* cr, int pup);
 
 }  // namespace art::puppy
