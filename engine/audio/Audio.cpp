@@ -56,6 +56,18 @@ int AudioEngine::play2d(const std::string& file, bool loop, float volume, Node* 
     return id;
 }
 
+void AudioEngine::update() {
+    backend_->update();
+    finished_.clear();
+    backend_->takeFinished(finished_);
+    for (int id : finished_) {
+        auto it = live_.find(id);
+        if (it == live_.end() || it->second.loop) continue;
+        if (it->second.owner) --owned_;
+        live_.erase(it);
+    }
+}
+
 void AudioEngine::pause(int id) {
     auto it = live_.find(id);
     if (it == live_.end()) return;

@@ -25,6 +25,8 @@ public:
     virtual void stopAll() = 0;
     // Called once a frame; lets the backend forget finished sounds.
     virtual void update() {}
+    // Moves the ids of sounds that ended by themselves since the last call into `out`.
+    virtual void takeFinished(std::vector<int>& out) {}
 };
 
 // Plays nothing, remembers every call (for tests and the headless game).
@@ -42,7 +44,16 @@ public:
     void resume(int id) override { calls.push_back({"resume", id, {}, false, 0}); }
     void stop(int id) override { calls.push_back({"stop", id, {}, false, 0}); }
     void stopAll() override { calls.push_back({"stopAll", 0, {}, false, 0}); }
+    // Plays no sound, so nothing ends by itself unless a test says so.
+    void finish(int id) { ended_.push_back(id); }
+    void takeFinished(std::vector<int>& out) override {
+        out.insert(out.end(), ended_.begin(), ended_.end());
+        ended_.clear();
+    }
     std::vector<Call> calls;
+
+private:
+    std::vector<int> ended_;
 };
 
 class AudioEngine {
@@ -59,7 +70,8 @@ public:
     void stopAll();
     // Stops the loops owned by `owner` (engine use, from node cleanup).
     void ownerGone(const Node* owner);
-    void update() { backend_->update(); }
+    // Once a frame: lets the backend settle and forgets the effects that have ended.
+    void update();
 
     void setTrace(Trace* t) { trace_ = t; }
     AudioBackend& backend() { return *backend_; }
@@ -68,6 +80,7 @@ public:
     std::string fileOf(int id) const;
     bool isLooping(int id) const;
     bool isPaused(int id) const;
+    size_t liveCount() const { return live_.size(); }
 
 private:
     struct Sound {
@@ -83,6 +96,7 @@ private:
     std::unordered_map<int, Sound> live_;
     int nextId_ = 1;
     size_t owned_ = 0;  // live sounds with an owner
+    std::vector<int> finished_;  // kept between frames so the per-frame check allocates nothing
     Trace* trace_ = nullptr;
 };
 

@@ -72,6 +72,11 @@ TEST_F(AudioTest, AnEffectEndsByItselfAndALoopDoesNot) {
     EXPECT_FALSE(mixer->isPlaying(1));
     EXPECT_TRUE(mixer->isPlaying(2));
     EXPECT_EQ(mixer->liveSounds(), 1u) << "the finished effect is forgotten";
+    std::vector<int> ended;
+    mixer->takeFinished(ended);
+    EXPECT_EQ(ended, std::vector<int>{1}) << "the engine hears of the ended effect, not of the loop";
+    mixer->takeFinished(ended);
+    EXPECT_EQ(ended.size(), 1u) << "each end is reported once";
 }
 
 TEST_F(AudioTest, BadFilesPlayNothing) {

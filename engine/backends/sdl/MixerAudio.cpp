@@ -86,7 +86,10 @@ bool MixerAudio::play(int id, const std::string& path, bool loop, float volume) 
     }
     if (static_cast<size_t>(ch) >= idOn_.size()) idOn_.resize(static_cast<size_t>(ch) + 1, 0);
     // A channel is only handed out once its last sound has finished; forget that sound's id.
-    if (int old = idOn_[static_cast<size_t>(ch)]) channelOf_.erase(old);
+    if (int old = idOn_[static_cast<size_t>(ch)]) {
+        channelOf_.erase(old);
+        finished_.push_back(old);
+    }
     idOn_[static_cast<size_t>(ch)] = id;
     channelOf_[id] = ch;
     const float v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
@@ -123,8 +126,14 @@ void MixerAudio::update() {
             continue;
         }
         idOn_[static_cast<size_t>(it->second)] = 0;
+        finished_.push_back(it->first);
         it = channelOf_.erase(it);
     }
+}
+
+void MixerAudio::takeFinished(std::vector<int>& out) {
+    out.insert(out.end(), finished_.begin(), finished_.end());
+    finished_.clear();
 }
 
 bool MixerAudio::isPlaying(int id) const {

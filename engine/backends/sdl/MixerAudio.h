@@ -30,6 +30,7 @@ public:
     void stop(int id) override;
     void stopAll() override;
     void update() override;
+    void takeFinished(std::vector<int>& out) override;
 
     // Inspection for tests.
     bool isPlaying(int id) const;  // audible or paused
@@ -51,6 +52,7 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: a file that cannot be played
     std::unordered_map<int, int> channelOf_;               // id -> channel
     std::vector<int> idOn_;                                // channel -> id, 0 when free
+    std::vector<int> finished_;                            // ended since the last takeFinished
 };
 
 }  // namespace engine::sdl

@@ -131,3 +131,30 @@ TEST_F(AudioTest, StopAllReachesTheBackend) {
 
 }  // namespace
 }  // namespace engine_test
+
+namespace engine_test {
+namespace {
+
+using namespace engine;
+
+class AudioEndTest : public EngineTest {};
+
+TEST_F(AudioEndTest, EffectsThatEndedAreForgottenOnTheNextFrameLoopsAreKept) {
+    writeFile("pop.mp3", std::string("ID3 pop"));
+    std::vector<int> effects;
+    for (int i = 0; i < 20; ++i) effects.push_back(d().audio().play2d("pop.mp3"));
+    const int loop = d().audio().play2d("pop.mp3", true);
+    ASSERT_EQ(d().audio().liveCount(), 21u);
+    for (int id : effects) audio->finish(id);
+    audio->finish(loop);  // a backend never ends a loop; if one says so, the loop is still ours
+    d().tick();
+    EXPECT_EQ(d().audio().liveCount(), 1u);
+    EXPECT_EQ(d().audio().fileOf(effects.front()), "");
+    EXPECT_EQ(d().audio().fileOf(loop), "pop.mp3");
+    const size_t calls = audio->calls.size();
+    d().audio().stop(effects.back());  // gone: nothing reaches the backend
+    EXPECT_EQ(audio->calls.size(), calls);
+}
+
+}  // namespace
+}  // namespace engine_test
