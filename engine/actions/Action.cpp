@@ -11,10 +11,14 @@ namespace {
 // Float drift of summed frame intervals must not cost an extra frame.
 constexpr double kSlack = 1e-6;
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
-void Action::start(Node* target) { target_ = target; }
+void Action::start(Node* target) {
+    target_ = target;
+}
 
 void FiniteTimeAction::start(Node* target) {
     Action::start(target);
@@ -115,7 +119,8 @@ void RotateTo3D::start(Node* t) {
 void RotateTo3D::update(float t) {
     if (!target_) return;
     if (t == 1.0f) return target_->setRotation3D(to_);
-    target_->setRotation3D({lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t), lerp(from_.z, to_.z, t)});
+    target_->setRotation3D(
+        {lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t), lerp(from_.z, to_.z, t)});
 }
 
 void FadeTo::start(Node* t) {
@@ -125,7 +130,8 @@ void FadeTo::start(Node* t) {
 void FadeTo::update(float t) {
     if (!target_) return;
     if (t == 1.0f) return target_->setOpacity(to_);
-    target_->setOpacity(static_cast<int>(std::lround(lerp(static_cast<float>(from_), static_cast<float>(to_), t))));
+    target_->setOpacity(
+        static_cast<int>(std::lround(lerp(static_cast<float>(from_), static_cast<float>(to_), t))));
 }
 
 Animate::Animate(std::vector<std::string> frames, float delay, bool restoreFirst)
@@ -171,7 +177,8 @@ void CallFunc::fire() {
     if (fn_) fn_();
 }
 
-Sequence::Sequence(std::vector<ActionPtr> actions) : FiniteTimeAction(0), actions_(std::move(actions)) {
+Sequence::Sequence(std::vector<ActionPtr> actions)
+    : FiniteTimeAction(0), actions_(std::move(actions)) {
     std::erase(actions_, nullptr);
     float total = 0;
     for (const auto& a : actions_) {

@@ -53,7 +53,9 @@ using ActionPtr = std::shared_ptr<FiniteTimeAction>;
 // --- interval actions ---
 class MoveTo : public FiniteTimeAction {
 public:
-    static std::shared_ptr<MoveTo> create(float d, Vec2 to) { return std::make_shared<MoveTo>(d, to); }
+    static std::shared_ptr<MoveTo> create(float d, Vec2 to) {
+        return std::make_shared<MoveTo>(d, to);
+    }
     MoveTo(float d, Vec2 to) : FiniteTimeAction(d), to_(to) {}
     void start(Node* t) override;
     void update(float t) override;
@@ -64,7 +66,9 @@ private:
 
 class MoveBy : public FiniteTimeAction {
 public:
-    static std::shared_ptr<MoveBy> create(float d, Vec2 by) { return std::make_shared<MoveBy>(d, by); }
+    static std::shared_ptr<MoveBy> create(float d, Vec2 by) {
+        return std::make_shared<MoveBy>(d, by);
+    }
     MoveBy(float d, Vec2 by) : FiniteTimeAction(d), by_(by) {}
     void start(Node* t) override;
     void update(float t) override;
@@ -105,7 +109,9 @@ private:
 
 class ScaleTo : public FiniteTimeAction {
 public:
-    static std::shared_ptr<ScaleTo> create(float d, float s) { return std::make_shared<ScaleTo>(d, s, s); }
+    static std::shared_ptr<ScaleTo> create(float d, float s) {
+        return std::make_shared<ScaleTo>(d, s, s);
+    }
     static std::shared_ptr<ScaleTo> create(float d, float sx, float sy) {
         return std::make_shared<ScaleTo>(d, sx, sy);
     }
@@ -120,7 +126,9 @@ private:
 // Turns the short way to the target angle.
 class RotateTo : public FiniteTimeAction {
 public:
-    static std::shared_ptr<RotateTo> create(float d, float deg) { return std::make_shared<RotateTo>(d, deg); }
+    static std::shared_ptr<RotateTo> create(float d, float deg) {
+        return std::make_shared<RotateTo>(d, deg);
+    }
     RotateTo(float d, float deg) : FiniteTimeAction(d), to_(deg) {}
     void start(Node* t) override;
     void update(float t) override;
@@ -131,7 +139,9 @@ private:
 
 class RotateBy : public FiniteTimeAction {
 public:
-    static std::shared_ptr<RotateBy> create(float d, float deg) { return std::make_shared<RotateBy>(d, deg); }
+    static std::shared_ptr<RotateBy> create(float d, float deg) {
+        return std::make_shared<RotateBy>(d, deg);
+    }
     RotateBy(float d, float deg) : FiniteTimeAction(d), by_(deg) {}
     void start(Node* t) override;
     void update(float t) override;
@@ -143,7 +153,9 @@ private:
 // Rotation about x, y and z; only changes how the node is drawn.
 class RotateTo3D : public FiniteTimeAction {
 public:
-    static std::shared_ptr<RotateTo3D> create(float d, Vec3 deg) { return std::make_shared<RotateTo3D>(d, deg); }
+    static std::shared_ptr<RotateTo3D> create(float d, Vec3 deg) {
+        return std::make_shared<RotateTo3D>(d, deg);
+    }
     RotateTo3D(float d, Vec3 deg) : FiniteTimeAction(d), to_(deg) {}
     void start(Node* t) override;
     void update(float t) override;
@@ -154,7 +166,9 @@ private:
 
 class FadeTo : public FiniteTimeAction {
 public:
-    static std::shared_ptr<FadeTo> create(float d, int opacity) { return std::make_shared<FadeTo>(d, opacity); }
+    static std::shared_ptr<FadeTo> create(float d, int opacity) {
+        return std::make_shared<FadeTo>(d, opacity);
+    }
     FadeTo(float d, int opacity) : FiniteTimeAction(d), to_(std::clamp(opacity, 0, 255)) {}
     void start(Node* t) override;
     void update(float t) override;
@@ -185,7 +199,8 @@ public:
 // Shows a list of pictures in turn, `delay` seconds each.
 class Animate : public FiniteTimeAction {
 public:
-    static std::shared_ptr<Animate> create(std::vector<std::string> frames, float delay, bool restoreFirst = false) {
+    static std::shared_ptr<Animate> create(std::vector<std::string> frames, float delay,
+                                           bool restoreFirst = false) {
         return std::make_shared<Animate>(std::move(frames), delay, restoreFirst);
     }
     Animate(std::vector<std::string> frames, float delay, bool restoreFirst);
@@ -246,7 +261,9 @@ public:
 };
 class CallFunc : public InstantAction {
 public:
-    static std::shared_ptr<CallFunc> create(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }
+    static std::shared_ptr<CallFunc> create(std::function<void()> fn) {
+        return std::make_shared<CallFunc>(std::move(fn));
+    }
     explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
     void fire() override;
 

@@ -54,7 +54,8 @@ void ActionManager::remove(Node* target, Action* action) {
 }
 
 size_t ActionManager::targetCount() const {
-    return static_cast<size_t>(std::count_if(targets_.begin(), targets_.end(), [](Node* n) { return n; }));
+    return static_cast<size_t>(
+        std::count_if(targets_.begin(), targets_.end(), [](Node* n) { return n; }));
 }
 
 void ActionManager::compact() {
@@ -84,8 +85,8 @@ void ActionManager::update(float dt) {
         for (size_t j = 0; j < n->actions.size(); ++j) {
             std::shared_ptr<Action> a = n->actions[j];  // keeps it alive through its own callbacks
             if (!a || !a->target()) continue;
-            if (!fresh_.empty() &&
-                std::any_of(fresh_.begin(), fresh_.end(), [&](auto& f) { return f.first == a.get(); }))
+            if (!fresh_.empty() && std::any_of(fresh_.begin(), fresh_.end(),
+                                               [&](auto& f) { return f.first == a.get(); }))
                 continue;
             a->step(dt);
             if (a->isDone()) {

@@ -37,8 +37,7 @@ float elasticInOut(float t, float period) {
     if (period <= 0.0f) period = 0.3f * 1.5f;
     const float s = period / 4;
     t = t * 2 - 1;
-    if (t < 0)
-        return -0.5f * std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period);
+    if (t < 0) return -0.5f * std::pow(2.0f, 10 * t) * std::sin((t - s) * 2 * kPi / period);
     return std::pow(2.0f, -10 * t) * std::sin((t - s) * 2 * kPi / period) * 0.5f + 1;
 }
 
@@ -47,8 +46,12 @@ float sineInOut(float t) {
     return -0.5f * (std::cos(kPi * t) - 1);
 }
 
-float quadIn(float t) { return t * t; }
-float quadOut(float t) { return -t * (t - 2); }
+float quadIn(float t) {
+    return t * t;
+}
+float quadOut(float t) {
+    return -t * (t - 2);
+}
 
 }  // namespace ease
 

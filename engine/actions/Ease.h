@@ -20,7 +20,9 @@ float quadOut(float t);
 class EaseAction : public FiniteTimeAction {
 public:
     EaseAction(ActionPtr inner, std::function<float(float)> curve)
-        : FiniteTimeAction(inner ? inner->duration() : 0), inner_(std::move(inner)), curve_(std::move(curve)) {}
+        : FiniteTimeAction(inner ? inner->duration() : 0),
+          inner_(std::move(inner)),
+          curve_(std::move(curve)) {}
     void start(Node* t) override;
     void update(float t) override;
     void stop() override;
@@ -31,22 +33,31 @@ private:
 };
 
 struct EaseBackInOut {
-    static std::shared_ptr<EaseAction> create(ActionPtr a) { return std::make_shared<EaseAction>(std::move(a), ease::backInOut); }
+    static std::shared_ptr<EaseAction> create(ActionPtr a) {
+        return std::make_shared<EaseAction>(std::move(a), ease::backInOut);
+    }
 };
 struct EaseBackOut {
-    static std::shared_ptr<EaseAction> create(ActionPtr a) { return std::make_shared<EaseAction>(std::move(a), ease::backOut); }
+    static std::shared_ptr<EaseAction> create(ActionPtr a) {
+        return std::make_shared<EaseAction>(std::move(a), ease::backOut);
+    }
 };
 struct EaseBackIn {
-    static std::shared_ptr<EaseAction> create(ActionPtr a) { return std::make_shared<EaseAction>(std::move(a), ease::backIn); }
+    static std::shared_ptr<EaseAction> create(ActionPtr a) {
+        return std::make_shared<EaseAction>(std::move(a), ease::backIn);
+    }
 };
 struct EaseElasticInOut {
     // period: length of one oscillation as a fraction of the duration; 0.3 is usual.
     static std::shared_ptr<EaseAction> create(ActionPtr a, float period = 0.3f) {
-        return std::make_shared<EaseAction>(std::move(a), [period](float t) { return ease::elasticInOut(t, period); });
+        return std::make_shared<EaseAction>(
+            std::move(a), [period](float t) { return ease::elasticInOut(t, period); });
     }
 };
 struct EaseSineInOut {
-    static std::shared_ptr<EaseAction> create(ActionPtr a) { return std::make_shared<EaseAction>(std::move(a), ease::sineInOut); }
+    static std::shared_ptr<EaseAction> create(ActionPtr a) {
+        return std::make_shared<EaseAction>(std::move(a), ease::sineInOut);
+    }
 };
 
 }  // namespace engine

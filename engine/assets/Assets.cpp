@@ -7,8 +7,8 @@
 namespace engine {
 
 std::optional<std::filesystem::path> Assets::resolve(const std::string& name) const {
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name == "." || name == "..")
+    if (name.empty() || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name == "." || name == "..")
         return std::nullopt;
     std::filesystem::path p = root_ / name;
     std::error_code ec;
@@ -21,7 +21,8 @@ std::optional<std::vector<uint8_t>> Assets::read(const std::string& name) const 
     if (!p) return std::nullopt;
     std::ifstream in(*p, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
     return data;
 }
 

@@ -63,7 +63,8 @@ public:
 
     // Plays a sound file of the asset folder. A loop started with an `owner` node stops when
     // that node's scene ends (its cleanup).
-    int play2d(const std::string& file, bool loop = false, float volume = 1.0f, Node* owner = nullptr);
+    int play2d(const std::string& file, bool loop = false, float volume = 1.0f,
+               Node* owner = nullptr);
     void pause(int id);
     void resume(int id);
     void stop(int id);
@@ -95,7 +96,7 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::unordered_map<int, Sound> live_;
     int nextId_ = 1;
-    size_t owned_ = 0;  // live sounds with an owner
+    size_t owned_ = 0;           // live sounds with an owner
     std::vector<int> finished_;  // kept between frames so the per-frame check allocates nothing
     Trace* trace_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "engine/core/Director.h"
 
-#include <cassert>
 #include <unistd.h>
 
+#include <cassert>
 #include <filesystem>
 #include <string>
 
@@ -62,8 +62,9 @@ void Director::setDesignResolutionSize(Size design, ResolutionPolicy) {
 Store& Director::store() {
     // Without a configured data folder keep a private file, so two processes never share one.
     if (!store_)
-        setStore(std::make_unique<Store>(std::filesystem::temp_directory_path() /
-                                         ("puppyday-store-" + std::to_string(::getpid()) + ".txt")));
+        setStore(
+            std::make_unique<Store>(std::filesystem::temp_directory_path() /
+                                    ("puppyday-store-" + std::to_string(::getpid()) + ".txt")));
     return *store_;
 }
 

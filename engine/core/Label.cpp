@@ -6,7 +6,8 @@ namespace engine {
 
 std::function<Size(const std::string&, const std::string&, float)> Label::measurer;
 
-std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& font, float size) {
+std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& font,
+                                            float size) {
     return std::make_shared<Label>(text, font, size);
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 
 class Label : public Node {
 public:
-    static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& font, float size);
+    static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& font,
+                                                float size);
     Label(std::string text, std::string font, float size);
 
     void setString(const std::string& text);
@@ -25,7 +26,8 @@ public:
     const char* kind() const override { return "label"; }
 
     // Measures text in design points; installed by a backend that has fonts.
-    static std::function<Size(const std::string& text, const std::string& font, float size)> measurer;
+    static std::function<Size(const std::string& text, const std::string& font, float size)>
+        measurer;
 
 private:
     void remeasure();

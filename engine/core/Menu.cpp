@@ -28,20 +28,23 @@ void PictureNode::draw(DrawList& list, const Affine& world) const {
               {c.r, c.g, c.b, static_cast<uint8_t>(getOpacity())});
 }
 
-std::string PictureNode::pictureName() const { return shown_ ? shown_->name : std::string(); }
+std::string PictureNode::pictureName() const {
+    return shown_ ? shown_->name : std::string();
+}
 
-std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& selected,
-                                                     Callback cb) {
+std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normal,
+                                                     const std::string& selected, Callback cb) {
     return std::make_shared<MenuItemImage>(normal, selected, "", std::move(cb));
 }
 
-std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normal, const std::string& selected,
+std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normal,
+                                                     const std::string& selected,
                                                      const std::string& disabled, Callback cb) {
     return std::make_shared<MenuItemImage>(normal, selected, disabled, std::move(cb));
 }
 
-MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selected, const std::string& disabled,
-                             Callback cb)
+MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selected,
+                             const std::string& disabled, Callback cb)
     : callback_(std::move(cb)) {
     normal_ = picture(normal);
     selected_ = picture(selected);
@@ -92,7 +95,9 @@ void MenuItemImage::activate() {
     }
 }
 
-std::shared_ptr<Menu> Menu::create() { return std::make_shared<Menu>(); }
+std::shared_ptr<Menu> Menu::create() {
+    return std::make_shared<Menu>();
+}
 
 Menu::Menu() {
     setIgnoreAnchorPointForPosition(true);
@@ -186,7 +191,8 @@ Button::Button(const std::string& normal, const std::string& pressed, const std:
     d->events().addListener(listener_, this);
 }
 
-void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled) {
+void Button::loadTextures(const std::string& normal, const std::string& pressed,
+                          const std::string& disabled) {
     normal_ = picture(normal);
     pressedTex_ = picture(pressed);
     disabled_ = picture(disabled);
@@ -202,7 +208,8 @@ void Button::setEnabled(bool e) {
 bool Button::hit(Touch* t) const {
     // Under a scale-0 ancestor (a closed popup) the button is a point: it cannot be hit.
     if (getParent() && !getParent()->nodeToWorldTransform().invertible()) return false;
-    const Vec2 local = getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation();
+    const Vec2 local =
+        getParent() ? getParent()->convertToNodeSpace(t->getLocation()) : t->getLocation();
     return getBoundingBox().containsPoint(local);
 }
 

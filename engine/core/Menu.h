@@ -32,11 +32,13 @@ protected:
 class MenuItemImage : public PictureNode {
 public:
     using Callback = std::function<void(Node* sender)>;
-    static std::shared_ptr<MenuItemImage> create(const std::string& normal, const std::string& selected,
-                                                 Callback cb);
-    static std::shared_ptr<MenuItemImage> create(const std::string& normal, const std::string& selected,
+    static std::shared_ptr<MenuItemImage> create(const std::string& normal,
+                                                 const std::string& selected, Callback cb);
+    static std::shared_ptr<MenuItemImage> create(const std::string& normal,
+                                                 const std::string& selected,
                                                  const std::string& disabled, Callback cb);
-    MenuItemImage(const std::string& normal, const std::string& selected, const std::string& disabled, Callback cb);
+    MenuItemImage(const std::string& normal, const std::string& selected,
+                  const std::string& disabled, Callback cb);
 
     void setEnabled(bool e);
     bool isEnabled() const { return enabled_; }
@@ -84,11 +86,13 @@ class Button : public PictureNode {
 public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     using Callback = std::function<void(Node* sender, TouchEventType type)>;
-    static std::shared_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
+    static std::shared_ptr<Button> create(const std::string& normal,
+                                          const std::string& pressed = "",
                                           const std::string& disabled = "");
     Button(const std::string& normal, const std::string& pressed, const std::string& disabled);
 
-    void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = "");
+    void loadTextures(const std::string& normal, const std::string& pressed,
+                      const std::string& disabled = "");
     void addTouchEventListener(Callback cb) { callback_ = std::move(cb); }
     void setEnabled(bool e);
     bool isEnabled() const { return enabled_; }

@@ -13,7 +13,9 @@ namespace {
 uint64_t gArrival = 0;
 }
 
-std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+std::shared_ptr<Node> Node::create() {
+    return std::make_shared<Node>();
+}
 
 Node::Node() : arrival_(++gArrival) {}
 
@@ -98,8 +100,8 @@ Node* Node::getChildByName(const std::string& name) const {
 }
 
 namespace {
-Affine placement(Vec2 position, Vec2 anchor, Size content, bool ignoreAnchor, float scaleX, float scaleY,
-                 float rotation) {
+Affine placement(Vec2 position, Vec2 anchor, Size content, bool ignoreAnchor, float scaleX,
+                 float scaleY, float rotation) {
     const Vec2 anchorPts{anchor.x * content.width, anchor.y * content.height};
     const float r = -degToRad(rotation);  // clockwise on screen
     const float cs = std::cos(r), sn = std::sin(r);
@@ -120,8 +122,8 @@ Affine Node::drawTransform() const {
     if (rotation3D_ == Vec3{}) return nodeToParentTransform();
     // Turning about x squashes the height, about y the width; z turns in the plane.
     return placement(position_, anchor_, contentSize_, ignoreAnchor_,
-                     scaleX_ * std::cos(degToRad(rotation3D_.y)), scaleY_ * std::cos(degToRad(rotation3D_.x)),
-                     rotation_ + rotation3D_.z);
+                     scaleX_ * std::cos(degToRad(rotation3D_.y)),
+                     scaleY_ * std::cos(degToRad(rotation3D_.x)), rotation_ + rotation3D_.z);
 }
 
 Affine Node::nodeToParentTransform() const {
@@ -168,9 +170,10 @@ size_t Node::getNumberOfRunningActions() const {
                                              [](const auto& a) { return a && a->target(); }));
 }
 
-void Node::scheduleKeyed(TimerKey key, std::function<void(float)> fn, float interval, unsigned repeat,
-                         float delay) {
-    if (Director* d = Director::current()) d->scheduler().schedule(this, std::move(key), std::move(fn), interval, repeat, delay);
+void Node::scheduleKeyed(TimerKey key, std::function<void(float)> fn, float interval,
+                         unsigned repeat, float delay) {
+    if (Director* d = Director::current())
+        d->scheduler().schedule(this, std::move(key), std::move(fn), interval, repeat, delay);
 }
 
 void Node::unscheduleKeyed(const TimerKey& key) {

@@ -58,7 +58,10 @@ public:
     void setIgnoreAnchorPointForPosition(bool v) { ignoreAnchor_ = v; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float x, float y) { scaleX_ = x; scaleY_ = y; }
+    void setScale(float x, float y) {
+        scaleX_ = x;
+        scaleY_ = y;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     float getScaleX() const { return scaleX_; }
@@ -99,7 +102,8 @@ public:
         if (raw) addChildNode(std::move(child), z, tag);
         return raw;
     }
-    // Detaches the child; its actions, timers and listeners end now, the object itself at the end of the frame.
+    // Detaches the child; its actions, timers and listeners end now, the object itself at the end
+    // of the frame.
     void removeChild(Node* child);
     void removeFromParent();
     void removeAllChildren();
@@ -120,7 +124,8 @@ public:
     Affine worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
     Vec2 convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
     Vec2 convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
-    // The content rectangle through the node's own transform, in its parent's space. Ignores visibility.
+    // The content rectangle through the node's own transform, in its parent's space. Ignores
+    // visibility.
     Rect getBoundingBox() const;
 
     // --- actions ---

@@ -17,7 +17,9 @@ ProgressTimer::ProgressTimer(std::shared_ptr<Sprite> sprite) : sprite_(std::move
     setContentSize(sprite_->getContentSize());
 }
 
-void ProgressTimer::setPercentage(float p) { percentage_ = std::isfinite(p) ? std::clamp(p, 0.0f, 100.0f) : 0.0f; }
+void ProgressTimer::setPercentage(float p) {
+    percentage_ = std::isfinite(p) ? std::clamp(p, 0.0f, 100.0f) : 0.0f;
+}
 
 Rect ProgressTimer::visibleRect() const {
     const Size s = getContentSize();
@@ -42,7 +44,8 @@ void ProgressTimer::draw(DrawList& list, const Affine& world) const {
     const float v0 = (tr.minY() + (1.0f - vis.maxY() / s.height) * tr.size.height) / h;
     const float v1 = (tr.minY() + (1.0f - vis.minY() / s.height) * tr.size.height) / h;
     const Color3B c = getColor();
-    list.quad(world, vis, tex.get(), u0, v0, u1, v1, {c.r, c.g, c.b, static_cast<uint8_t>(getOpacity())});
+    list.quad(world, vis, tex.get(), u0, v0, u1, v1,
+              {c.r, c.g, c.b, static_cast<uint8_t>(getOpacity())});
 }
 
 }  // namespace engine

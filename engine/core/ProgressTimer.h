@@ -28,7 +28,9 @@ public:
 
     void draw(DrawList& list, const Affine& world) const override;
     const char* kind() const override { return "progress"; }
-    std::string pictureName() const override { return sprite_ ? sprite_->pictureName() : std::string(); }
+    std::string pictureName() const override {
+        return sprite_ ? sprite_->pictureName() : std::string();
+    }
 
 private:
     std::shared_ptr<Sprite> sprite_;

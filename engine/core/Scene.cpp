@@ -9,7 +9,9 @@
 
 namespace engine {
 
-std::shared_ptr<Layer> Layer::create() { return createLayer<Layer>(); }
+std::shared_ptr<Layer> Layer::create() {
+    return createLayer<Layer>();
+}
 
 Layer::Layer() {
     setIgnoreAnchorPointForPosition(true);
@@ -17,7 +19,9 @@ Layer::Layer() {
     if (Director* d = Director::current()) setContentSize(d->getVisibleSize());
 }
 
-std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
+std::shared_ptr<Scene> Scene::create() {
+    return std::make_shared<Scene>();
+}
 
 Scene::Scene() {
     setIgnoreAnchorPointForPosition(true);

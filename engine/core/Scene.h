@@ -11,7 +11,8 @@ class Layer : public Node {
 public:
     static std::shared_ptr<Layer> create();
     Layer();
-    // Two-phase creation: the factory constructs, then calls init; false means the layer is unusable.
+    // Two-phase creation: the factory constructs, then calls init; false means the layer is
+    // unusable.
     virtual bool init() { return true; }
     const char* kind() const override { return "layer"; }
 };

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::create() { return std::make_shared<Sprite>(); }
+std::shared_ptr<Sprite> Sprite::create() {
+    return std::make_shared<Sprite>();
+}
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
     auto s = std::make_shared<Sprite>();
@@ -37,7 +39,9 @@ void Sprite::setTextureRect(const Rect& r) {
     setContentSize(r.size);
 }
 
-std::string Sprite::pictureName() const { return texture_ ? texture_->name : std::string(); }
+std::string Sprite::pictureName() const {
+    return texture_ ? texture_->name : std::string();
+}
 
 void Sprite::draw(DrawList& list, const Affine& world) const {
     if (!texture_ || texture_->empty() || getOpacity() == 0) return;

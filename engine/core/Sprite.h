@@ -23,7 +23,8 @@ public:
     // Swaps the picture and takes its whole size (frame animation).
     void setSpriteFrame(const std::string& file);
     const std::shared_ptr<Texture>& getTexture() const { return texture_; }
-    // The part of the picture shown, in picture pixels with y down from the top; sets the content size.
+    // The part of the picture shown, in picture pixels with y down from the top; sets the content
+    // size.
     void setTextureRect(const Rect& r);
     const Rect& getTextureRect() const { return rect_; }
     void setFlippedX(bool f) { flipX_ = f; }

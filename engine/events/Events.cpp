@@ -11,11 +11,16 @@ namespace engine {
 
 const char* keyName(KeyCode k) {
     switch (k) {
-        case KeyCode::Back: return "back";
-        case KeyCode::Escape: return "escape";
-        case KeyCode::Backspace: return "backspace";
-        case KeyCode::Menu: return "menu";
-        case KeyCode::Other: return "other";
+        case KeyCode::Back:
+            return "back";
+        case KeyCode::Escape:
+            return "escape";
+        case KeyCode::Backspace:
+            return "backspace";
+        case KeyCode::Menu:
+            return "menu";
+        case KeyCode::Other:
+            return "other";
     }
     return "other";
 }
@@ -62,7 +67,8 @@ namespace {
 void drawOrder(const Node* n, std::vector<const Node*>& out) {
     const auto& children = n->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) drawOrder(children[i].get(), out);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        drawOrder(children[i].get(), out);
     out.push_back(n);
     for (; i < children.size(); ++i) drawOrder(children[i].get(), out);
 }

@@ -23,23 +23,30 @@ public:
     virtual void callStaticVoid(const std::string& classPath, const std::string& method,
                                 const std::string& signature, const std::vector<JniArg>& args) = 0;
     virtual bool callStaticBoolean(const std::string& classPath, const std::string& method,
-                                   const std::string& signature, const std::vector<JniArg>& args) = 0;
+                                   const std::string& signature,
+                                   const std::vector<JniArg>& args) = 0;
     virtual int callStaticInt(const std::string& classPath, const std::string& method,
                               const std::string& signature, const std::vector<JniArg>& args) = 0;
     // A null Java string reads as empty.
     virtual std::string callStaticString(const std::string& classPath, const std::string& method,
-                                         const std::string& signature, const std::vector<JniArg>& args) = 0;
+                                         const std::string& signature,
+                                         const std::vector<JniArg>& args) = 0;
 };
 
 // Answers nothing: every call gives the neutral result.
 class NullJniFacility : public JniFacility {
 public:
-    bool hasStaticMethod(const std::string&, const std::string&, const std::string&) override { return false; }
-    void callStaticVoid(const std::string&, const std::string&, const std::string&, const std::vector<JniArg>&) override {}
-    bool callStaticBoolean(const std::string&, const std::string&, const std::string&, const std::vector<JniArg>&) override {
+    bool hasStaticMethod(const std::string&, const std::string&, const std::string&) override {
         return false;
     }
-    int callStaticInt(const std::string&, const std::string&, const std::string&, const std::vector<JniArg>&) override {
+    void callStaticVoid(const std::string&, const std::string&, const std::string&,
+                        const std::vector<JniArg>&) override {}
+    bool callStaticBoolean(const std::string&, const std::string&, const std::string&,
+                           const std::vector<JniArg>&) override {
+        return false;
+    }
+    int callStaticInt(const std::string&, const std::string&, const std::string&,
+                      const std::vector<JniArg>&) override {
         return 0;
     }
     std::string callStaticString(const std::string&, const std::string&, const std::string&,

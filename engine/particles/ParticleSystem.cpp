@@ -1,8 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/assets/Texture.h"
@@ -19,7 +18,9 @@ Color4F parseColor(const std::string& s, Color4F fallback) {
     return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)};
 }
 
-float finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 }  // namespace
 
 ParticleConfig parseParticleConfig(const std::vector<uint8_t>& xml) {
@@ -35,33 +36,60 @@ ParticleConfig parseParticleConfig(const std::vector<uint8_t>& xml) {
         if (!v) break;
         const std::string text = v.text().get();
         const float f = finite(v.text().as_float(0), 0);
-        if (key == "texture") c.texture = text;
-        else if (key == "blend") c.blend = text == "additive" ? Blend::Additive : Blend::Alpha;
-        else if (key == "duration") c.duration = f;
-        else if (key == "maxParticles") c.maxParticles = std::clamp(v.text().as_int(100), 0, 5000);
-        else if (key == "emissionRate") c.emissionRate = f;
-        else if (key == "life") c.life = f;
-        else if (key == "lifeVariance") c.lifeVar = f;
-        else if (key == "speed") c.speed = f;
-        else if (key == "speedVariance") c.speedVar = f;
-        else if (key == "angle") c.angle = f;
-        else if (key == "angleVariance") c.angleVar = f;
-        else if (key == "gravityX") c.gravity.x = f;
-        else if (key == "gravityY") c.gravity.y = f;
-        else if (key == "positionVarianceX") c.posVar.x = f;
-        else if (key == "positionVarianceY") c.posVar.y = f;
-        else if (key == "startSize") c.startSize = f;
-        else if (key == "startSizeVariance") c.startSizeVar = f;
-        else if (key == "endSize") c.endSize = f;
-        else if (key == "endSizeVariance") c.endSizeVar = f;
-        else if (key == "startSpin") c.startSpin = f;
-        else if (key == "startSpinVariance") c.startSpinVar = f;
-        else if (key == "endSpin") c.endSpin = f;
-        else if (key == "endSpinVariance") c.endSpinVar = f;
-        else if (key == "startColor") c.startColor = parseColor(text, c.startColor);
-        else if (key == "startColorVariance") c.startColorVar = parseColor(text, c.startColorVar);
-        else if (key == "endColor") c.endColor = parseColor(text, c.endColor);
-        else if (key == "endColorVariance") c.endColorVar = parseColor(text, c.endColorVar);
+        if (key == "texture")
+            c.texture = text;
+        else if (key == "blend")
+            c.blend = text == "additive" ? Blend::Additive : Blend::Alpha;
+        else if (key == "duration")
+            c.duration = f;
+        else if (key == "maxParticles")
+            c.maxParticles = std::clamp(v.text().as_int(100), 0, 5000);
+        else if (key == "emissionRate")
+            c.emissionRate = f;
+        else if (key == "life")
+            c.life = f;
+        else if (key == "lifeVariance")
+            c.lifeVar = f;
+        else if (key == "speed")
+            c.speed = f;
+        else if (key == "speedVariance")
+            c.speedVar = f;
+        else if (key == "angle")
+            c.angle = f;
+        else if (key == "angleVariance")
+            c.angleVar = f;
+        else if (key == "gravityX")
+            c.gravity.x = f;
+        else if (key == "gravityY")
+            c.gravity.y = f;
+        else if (key == "positionVarianceX")
+            c.posVar.x = f;
+        else if (key == "positionVarianceY")
+            c.posVar.y = f;
+        else if (key == "startSize")
+            c.startSize = f;
+        else if (key == "startSizeVariance")
+            c.startSizeVar = f;
+        else if (key == "endSize")
+            c.endSize = f;
+        else if (key == "endSizeVariance")
+            c.endSizeVar = f;
+        else if (key == "startSpin")
+            c.startSpin = f;
+        else if (key == "startSpinVariance")
+            c.startSpinVar = f;
+        else if (key == "endSpin")
+            c.endSpin = f;
+        else if (key == "endSpinVariance")
+            c.endSpinVar = f;
+        else if (key == "startColor")
+            c.startColor = parseColor(text, c.startColor);
+        else if (key == "startColorVariance")
+            c.startColorVar = parseColor(text, c.startColorVar);
+        else if (key == "endColor")
+            c.endColor = parseColor(text, c.endColor);
+        else if (key == "endColorVariance")
+            c.endColorVar = parseColor(text, c.endColorVar);
     }
     c.life = std::max(0.01f, c.life);
     c.valid = true;
@@ -83,7 +111,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
 ParticleSystem::ParticleSystem(const ParticleConfig& config) : config_(config) {
     if (Director* d = Director::current()) {
         rng_.seed(d->random()());
-        if (config_.valid && !config_.texture.empty()) texture_ = d->textures().get(config_.texture);
+        if (config_.valid && !config_.texture.empty())
+            texture_ = d->textures().get(config_.texture);
     }
     if (!config_.valid) active_ = false;
     particles_.reserve(static_cast<size_t>(std::max(0, config_.maxParticles)));
@@ -98,7 +127,9 @@ void ParticleSystem::resetSystem() {
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
-    scheduleKeyed(TimerKey::named("particles"), [this](float dt) { update(dt); }, 0.0f, Node::kRepeatForever, 0.0f);
+    scheduleKeyed(
+        TimerKey::named("particles"), [this](float dt) { update(dt); }, 0.0f, Node::kRepeatForever,
+        0.0f);
 }
 
 float ParticleSystem::vary(float base, float var) {
@@ -121,8 +152,9 @@ void ParticleSystem::emit() {
     p.spin0 = vary(config_.startSpin, config_.startSpinVar);
     p.spin1 = vary(config_.endSpin, config_.endSpinVar);
     auto col = [this](Color4F c, Color4F v) {
-        return Color4F{std::clamp(vary(c.r, v.r), 0.0f, 1.0f), std::clamp(vary(c.g, v.g), 0.0f, 1.0f),
-                       std::clamp(vary(c.b, v.b), 0.0f, 1.0f), std::clamp(vary(c.a, v.a), 0.0f, 1.0f)};
+        return Color4F{
+            std::clamp(vary(c.r, v.r), 0.0f, 1.0f), std::clamp(vary(c.g, v.g), 0.0f, 1.0f),
+            std::clamp(vary(c.b, v.b), 0.0f, 1.0f), std::clamp(vary(c.a, v.a), 0.0f, 1.0f)};
     };
     p.c0 = col(config_.startColor, config_.startColorVar);
     p.c1 = col(config_.endColor, config_.endColorVar);
@@ -131,8 +163,9 @@ void ParticleSystem::emit() {
 
 void ParticleSystem::update(float dt) {
     if (active_) {
-        const float rate = config_.emissionRate >= 0 ? config_.emissionRate
-                                                     : static_cast<float>(config_.maxParticles) / config_.life;
+        const float rate = config_.emissionRate >= 0
+                               ? config_.emissionRate
+                               : static_cast<float>(config_.maxParticles) / config_.life;
         emitDebt_ += rate * dt;
         // A full system drops what it could not emit: a huge rate must not loop for ever.
         while (emitDebt_ >= 1.0 && static_cast<int>(particles_.size()) < config_.maxParticles) {
@@ -162,7 +195,9 @@ void ParticleSystem::draw(DrawList& list, const Affine& world) const {
         const float f = std::clamp(p.age / p.life, 0.0f, 1.0f);
         const float size = p.size0 + (p.size1 - p.size0) * f;
         if (size <= 0) continue;
-        auto mix = [f](float a, float b) { return static_cast<uint8_t>(std::lround(std::clamp(a + (b - a) * f, 0.0f, 1.0f) * 255)); };
+        auto mix = [f](float a, float b) {
+            return static_cast<uint8_t>(std::lround(std::clamp(a + (b - a) * f, 0.0f, 1.0f) * 255));
+        };
         const Color4B c{mix(p.c0.r, p.c1.r), mix(p.c0.g, p.c1.g), mix(p.c0.b, p.c1.b),
                         static_cast<uint8_t>(mix(p.c0.a, p.c1.a) * getOpacity() / 255)};
         const float spin = -degToRad(p.spin0 + (p.spin1 - p.spin0) * f);
@@ -173,8 +208,8 @@ void ParticleSystem::draw(DrawList& list, const Affine& world) const {
         local.d = std::cos(spin);
         local.tx = p.pos.x;
         local.ty = p.pos.y;
-        list.quad(world * local, {-size / 2, -size / 2, size, size}, tex ? texture_.get() : nullptr, 0, 0, 1, 1, c,
-                  config_.blend);
+        list.quad(world * local, {-size / 2, -size / 2, size, size}, tex ? texture_.get() : nullptr,
+                  0, 0, 1, 1, c, config_.blend);
     }
 }
 

@@ -28,7 +28,8 @@ struct ParticleConfig {
     Vec2 posVar;
     float startSize = 16, startSizeVar = 0, endSize = 16, endSizeVar = 0;
     float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;
-    Color4F startColor{1, 1, 1, 1}, startColorVar{0, 0, 0, 0}, endColor{1, 1, 1, 0}, endColorVar{0, 0, 0, 0};
+    Color4F startColor{1, 1, 1, 1}, startColorVar{0, 0, 0, 0}, endColor{1, 1, 1, 0},
+        endColorVar{0, 0, 0, 0};
     bool valid = false;
 };
 

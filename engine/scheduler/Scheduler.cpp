@@ -56,13 +56,14 @@ bool Scheduler::isScheduled(const Node* target, const TimerKey& key) const {
 }
 
 size_t Scheduler::count() const {
-    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(),
-                                             [](const Timer& t) { return !t.dead; }));
+    return static_cast<size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.dead; }));
 }
 
 void Scheduler::compact() {
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.dead; }),
+        timers_.end());
 }
 
 void Scheduler::update(double dt) {
@@ -87,7 +88,8 @@ void Scheduler::update(double dt) {
             timers_[i].elapsed = 0;
         }
         // Hold a reference: the callback may replace or remove this very timer, or grow the vector.
-        std::shared_ptr<const std::function<void(float)>> fn = last ? std::move(timers_[i].fn) : timers_[i].fn;
+        std::shared_ptr<const std::function<void(float)>> fn =
+            last ? std::move(timers_[i].fn) : timers_[i].fn;
         if (fn && *fn) (*fn)(elapsed);
         (void)gen;
     }

@@ -45,7 +45,8 @@ private:
 
     std::vector<Timer> timers_;
     uint64_t nextGeneration_ = 1;
-    uint64_t passGeneration_ = 0;  // timers with a generation above this were requested during the pass
+    uint64_t passGeneration_ =
+        0;  // timers with a generation above this were requested during the pass
     bool updating_ = false;
 };
 

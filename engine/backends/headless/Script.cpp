@@ -16,8 +16,9 @@ struct Shape {
     const char* op;
     int numbers;  // -1: words instead
 };
-constexpr Shape kShapes[] = {{"wait", 1}, {"tap", 2}, {"down", 2}, {"move", 2}, {"up", 0},  {"drag", 5},
-                             {"key", -1}, {"host", -1}, {"dump", 0}, {"screenshot", -1}, {"run", 0}};
+constexpr Shape kShapes[] = {{"wait", 1}, {"tap", 2},         {"down", 2}, {"move", 2},
+                             {"up", 0},   {"drag", 5},        {"key", -1}, {"host", -1},
+                             {"dump", 0}, {"screenshot", -1}, {"run", 0}};
 
 bool toFloat(const std::string& s, float& out) {
     char* end = nullptr;
@@ -139,8 +140,11 @@ bool ScriptRunner::execute(const Command& c, Director& d) {
     }
     if (c.op == "key") {
         const std::string& k = c.words[0];
-        KeyCode code = k == "back" ? KeyCode::Back : k == "escape" ? KeyCode::Escape
-                       : k == "backspace" ? KeyCode::Backspace : k == "menu" ? KeyCode::Menu : KeyCode::Other;
+        KeyCode code = k == "back"        ? KeyCode::Back
+                       : k == "escape"    ? KeyCode::Escape
+                       : k == "backspace" ? KeyCode::Backspace
+                       : k == "menu"      ? KeyCode::Menu
+                                          : KeyCode::Other;
         d.events().keyReleased(code);
         return false;
     }
@@ -168,8 +172,10 @@ void ScriptRunner::frame(Director& d) {
     if (dragLeft_ > 0) {
         const long done = dragTotal_ - dragLeft_ + 1;
         const float f = static_cast<float>(done) / static_cast<float>(dragTotal_);
-        const float x = done == dragTotal_ ? dragTo_[0] : dragFrom_[0] + (dragTo_[0] - dragFrom_[0]) * f;
-        const float y = done == dragTotal_ ? dragTo_[1] : dragFrom_[1] + (dragTo_[1] - dragFrom_[1]) * f;
+        const float x =
+            done == dragTotal_ ? dragTo_[0] : dragFrom_[0] + (dragTo_[0] - dragFrom_[0]) * f;
+        const float y =
+            done == dragTotal_ ? dragTo_[1] : dragFrom_[1] + (dragTo_[1] - dragFrom_[1]) * f;
         touch(d, "moved", x, y);
         --dragLeft_;
         return;
@@ -196,7 +202,9 @@ void ScriptRecorder::touch(uint64_t frame, const char* phase, float x, float y) 
     entries_.push_back({frame, buf});
 }
 
-void ScriptRecorder::key(uint64_t frame, const std::string& name) { entries_.push_back({frame, "key " + name}); }
+void ScriptRecorder::key(uint64_t frame, const std::string& name) {
+    entries_.push_back({frame, "key " + name});
+}
 
 std::string ScriptRecorder::text(uint64_t endFrame, double interval) const {
     std::string out = "# recorded input; replay with --script and the same --seed and --host\n";

@@ -27,7 +27,9 @@ public:
 
     // Runs the commands due in this frame; call once before every Director::tick().
     void frame(Director& director);
-    bool finished() const { return next_ >= commands_.size() && waitFrames_ == 0 && dragLeft_ == 0 && !tapUp_; }
+    bool finished() const {
+        return next_ >= commands_.size() && waitFrames_ == 0 && dragLeft_ == 0 && !tapUp_;
+    }
     // The script asked the game to go on after its last line.
     bool keepRunning() const { return keepRunning_; }
     size_t commandCount() const { return commands_.size(); }

@@ -44,8 +44,9 @@ bool DesktopApp::open(std::string* error) {
         h = std::max(200, static_cast<int>(std::lround(usable.h * 0.85)));
         w = static_cast<int>(std::lround(h * 0.75));
     }
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail("window");
     lastW_ = w, lastH_ = h;
 
@@ -57,7 +58,8 @@ bool DesktopApp::open(std::string* error) {
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     }
     if (!sdl_) {
-        std::fprintf(stderr, "video: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+        std::fprintf(stderr, "video: no accelerated renderer (%s); drawing in software\n",
+                     SDL_GetError());
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl_) return fail("renderer");
@@ -105,10 +107,13 @@ bool DesktopApp::screenshot(const std::string& file) {
 void DesktopApp::handle(const SDL_Event& e) {
     if (onEvent && onEvent(e)) return;
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; return;
+        case SDL_QUIT:
+            quit_ = true;
+            return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepPortrait(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                keepPortrait(e.window.data1, e.window.data2);
             return;
         case SDL_RENDER_DEVICE_RESET:
             if (renderer_) renderer_->deviceReset();
@@ -119,9 +124,12 @@ void DesktopApp::handle(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_F12) {
                 char name[64];
                 const std::time_t now = std::time(nullptr);
-                std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now));
-                const std::string path = (std::filesystem::path(options_.screenshotDir) / name).string();
-                std::fprintf(stderr, "%s %s\n", screenshot(path) ? "screenshot:" : "screenshot failed:", path.c_str());
+                std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png",
+                              std::localtime(&now));
+                const std::string path =
+                    (std::filesystem::path(options_.screenshotDir) / name).string();
+                std::fprintf(stderr, "%s %s\n",
+                             screenshot(path) ? "screenshot:" : "screenshot failed:", path.c_str());
             }
             return;
         default:
@@ -153,7 +161,8 @@ void DesktopApp::run(const std::function<void()>& perFrame) {
 
         // Fixed step: one interval of game time per frame, so frames start one interval apart.
         // After a stall the schedule restarts from now instead of rushing to catch up.
-        const double interval = director_.getAnimationInterval() > 0 ? director_.getAnimationInterval() : 1.0 / 60;
+        const double interval =
+            director_.getAnimationInterval() > 0 ? director_.getAnimationInterval() : 1.0 / 60;
         next += interval;
         double now = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
         if (now > next + 3 * interval) next = now;

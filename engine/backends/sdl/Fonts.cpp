@@ -44,7 +44,8 @@ Size Fonts::estimate(const std::string& text, float size) {
     return {0.55f * size * static_cast<float>(text.size()), size * 1.2f};
 }
 
-Size Fonts::measure(const Assets& assets, const std::string& text, const std::string& name, float size) {
+Size Fonts::measure(const Assets& assets, const std::string& text, const std::string& name,
+                    float size) {
     TTF_Font* f = font(assets, name, size);
     if (!f) return estimate(text, size);
     int w = 0, h = 0;

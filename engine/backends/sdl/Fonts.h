@@ -26,8 +26,10 @@ public:
     // The font a label names, at `pixels` (rounded, at least 1); null when neither the asset
     // folder nor the system has it, or it cannot be opened (remembered, so it is tried once).
     TTF_Font* font(const Assets& assets, const std::string& name, float pixels);
-    // Width and height of `text` in design points at `size`, or the engine's estimate without a font.
-    Size measure(const Assets& assets, const std::string& text, const std::string& name, float size);
+    // Width and height of `text` in design points at `size`, or the engine's estimate without a
+    // font.
+    Size measure(const Assets& assets, const std::string& text, const std::string& name,
+                 float size);
     // The engine's estimate for labels without a font.
     static Size estimate(const std::string& text, float size);
 

@@ -16,7 +16,8 @@ Vec2 Input::viewFromWindow(float x, float y) const {
         int ww = 0, wh = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetWindowSizeInPixels(window_, &dw, &dh);
-        if (ww > 0 && wh > 0 && dw > 0 && dh > 0) kx = float(dw) / float(ww), ky = float(dh) / float(wh);
+        if (ww > 0 && wh > 0 && dw > 0 && dh > 0)
+            kx = float(dw) / float(ww), ky = float(dh) / float(wh);
     }
     return director_.pixelsToView({x * kx, y * ky});
 }
@@ -26,14 +27,21 @@ Vec2 Input::viewFromFinger(float nx, float ny) const {
     return director_.pixelsToView({nx * f.width, ny * f.height});
 }
 
-void Input::began(Vec2 view) { director_.events().touchBegan(view); }
-void Input::moved(Vec2 view) { director_.events().touchMoved(view); }
-void Input::ended(Vec2 view) { director_.events().touchEnded(view); }
+void Input::began(Vec2 view) {
+    director_.events().touchBegan(view);
+}
+void Input::moved(Vec2 view) {
+    director_.events().touchMoved(view);
+}
+void Input::ended(Vec2 view) {
+    director_.events().touchEnded(view);
+}
 
 bool Input::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return true;
             if (source_ != Source::None) return true;
             source_ = Source::Mouse;
             began(viewFromWindow(float(e.button.x), float(e.button.y)));
@@ -43,7 +51,8 @@ bool Input::handle(const SDL_Event& e) {
             moved(viewFromWindow(float(e.motion.x), float(e.motion.y)));
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return true;
             if (source_ != Source::Mouse) return true;
             source_ = Source::None;
             ended(viewFromWindow(float(e.button.x), float(e.button.y)));
@@ -65,12 +74,20 @@ bool Input::handle(const SDL_Event& e) {
             return true;
         case SDL_KEYUP:
             switch (e.key.keysym.sym) {
-                case SDLK_ESCAPE: director_.events().keyReleased(KeyCode::Escape); return true;
-                case SDLK_BACKSPACE: director_.events().keyReleased(KeyCode::Backspace); return true;
-                case SDLK_AC_BACK: director_.events().keyReleased(KeyCode::Back); return true;
-                default: return false;
+                case SDLK_ESCAPE:
+                    director_.events().keyReleased(KeyCode::Escape);
+                    return true;
+                case SDLK_BACKSPACE:
+                    director_.events().keyReleased(KeyCode::Backspace);
+                    return true;
+                case SDLK_AC_BACK:
+                    director_.events().keyReleased(KeyCode::Back);
+                    return true;
+                default:
+                    return false;
             }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -21,7 +21,8 @@ public:
 
     // `window` (may be null: then positions are taken as drawable pixels) gives the scale from
     // window points to drawable pixels.
-    explicit Input(Director& director, SDL_Window* window = nullptr) : director_(director), window_(window) {}
+    explicit Input(Director& director, SDL_Window* window = nullptr)
+        : director_(director), window_(window) {}
 
     // Handles an input event; false for events that are not touch or back-key input.
     bool handle(const SDL_Event& e);

@@ -39,7 +39,9 @@ std::unique_ptr<AudioBackend> MixerAudio::open() {
     if (!driver || std::string(driver) != "dummy") {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         if (auto m = tryOpen()) {
-            std::fprintf(stderr, "sound: no audio device (%s); playing on the silent dummy driver\n", error.c_str());
+            std::fprintf(stderr,
+                         "sound: no audio device (%s); playing on the silent dummy driver\n",
+                         error.c_str());
             return m;
         }
     }

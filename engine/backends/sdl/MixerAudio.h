@@ -50,9 +50,9 @@ private:
 
     int channels_ = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: a file that cannot be played
-    std::unordered_map<int, int> channelOf_;               // id -> channel
-    std::vector<int> idOn_;                                // channel -> id, 0 when free
-    std::vector<int> finished_;                            // ended since the last takeFinished
+    std::unordered_map<int, int> channelOf_;              // id -> channel
+    std::vector<int> idOn_;                               // channel -> id, 0 when free
+    std::vector<int> finished_;                           // ended since the last takeFinished
 };
 
 }  // namespace engine::sdl

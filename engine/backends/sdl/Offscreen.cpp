@@ -12,14 +12,16 @@
 namespace engine::sdl {
 
 bool writePng(const SDL_Surface& surface, const std::string& file) {
-    if (!surface.format || surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w <= 0 || surface.h <= 0)
+    if (!surface.format || surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.w <= 0 ||
+        surface.h <= 0)
         return false;
     png_image img{};
     img.version = PNG_IMAGE_VERSION;
     img.width = static_cast<png_uint_32>(surface.w);
     img.height = static_cast<png_uint_32>(surface.h);
     img.format = PNG_FORMAT_RGBA;
-    const bool ok = png_image_write_to_file(&img, file.c_str(), 0, surface.pixels, surface.pitch, nullptr) != 0;
+    const bool ok =
+        png_image_write_to_file(&img, file.c_str(), 0, surface.pixels, surface.pitch, nullptr) != 0;
     png_image_free(&img);
     return ok;
 }
@@ -63,7 +65,8 @@ bool Offscreen::ensure(Director& director, int w, int h) {
 
 const SDL_Surface* Offscreen::render(Director& director, const Node* overlay) {
     const Size f = director.getFrameSize();
-    const int w = static_cast<int>(std::lround(f.width)), h = static_cast<int>(std::lround(f.height));
+    const int w = static_cast<int>(std::lround(f.width)),
+              h = static_cast<int>(std::lround(f.height));
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || !ensure(director, w, h)) return nullptr;
     collectFrame(director, overlay, list_, scratch_);
     renderer_->draw(list_);
@@ -77,8 +80,8 @@ bool Offscreen::screenshot(Director& director, const std::string& file, const No
 
 Color4B Offscreen::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
-                    static_cast<size_t>(x) * 4;
+    const auto* p = static_cast<const uint8_t*>(surface_->pixels) +
+                    static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -19,7 +19,9 @@ constexpr size_t kMaxBatchQuads = 16384;      // keeps one call's buffers bounde
 constexpr int kMaxPaintPixels = 4096;
 constexpr float kSoftwareTile = 512;  // pixels
 
-SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode sdlBlend(Blend b) {
+    return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 // A white round picture; alpha from the distance to the centre.
 template <class AlphaOf>
@@ -40,7 +42,9 @@ SDL_Texture* makeRound(SDL_Renderer* r, int n, AlphaOf alpha) {
     return t;
 }
 
-SDL_Color sdlColor(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color sdlColor(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace
 
@@ -50,7 +54,9 @@ Renderer::Renderer(SDL_Renderer* sdl, const Assets& assets) : sdl_(sdl), assets_
     vertices_.reserve(4 * 256);
 }
 
-Renderer::~Renderer() { deviceReset(); }
+Renderer::~Renderer() {
+    deviceReset();
+}
 
 void Renderer::deviceReset() {
     for (auto& [id, t] : textures_)
@@ -70,10 +76,11 @@ void Renderer::deviceReset() {
 
 SDL_Texture* Renderer::dotTexture() {
     // Particles without a picture: a soft round dot, full in the middle, fading to the rim.
-    if (!dot_) dot_ = makeRound(sdl_, 64, [](float d) {
-        const float t = std::clamp((d - 0.35f) / 0.65f, 0.0f, 1.0f);
-        return 1.0f - t * t * (3 - 2 * t);
-    });
+    if (!dot_)
+        dot_ = makeRound(sdl_, 64, [](float d) {
+            const float t = std::clamp((d - 0.35f) / 0.65f, 0.0f, 1.0f);
+            return 1.0f - t * t * (3 - 2 * t);
+        });
     return dot_;
 }
 
@@ -83,7 +90,8 @@ SDL_Texture* Renderer::textureFor(const Texture* tex) {
     SDL_Texture* t = nullptr;
     const size_t need = static_cast<size_t>(tex->width) * static_cast<size_t>(tex->height) * 4;
     if (!tex->empty() && tex->pixels.size() >= need) {
-        t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width, tex->height);
+        t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width,
+                              tex->height);
         if (t) {
             SDL_UpdateTexture(t, nullptr, tex->pixels.data(), tex->width * 4);
             SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -99,8 +107,8 @@ SDL_Texture* Renderer::textFor(const Label& label, float pixelScale) {
     TextEntry& e = texts_[&label];
     e.used = frame_;
     const bool stale = e.owned && e.owner.expired();
-    if (!stale && e.pixels == pixels && e.size == label.getFontSize() && e.text == label.getString() &&
-        e.font == label.getFontName())
+    if (!stale && e.pixels == pixels && e.size == label.getFontSize() &&
+        e.text == label.getString() && e.font == label.getFontName())
         return e.texture;
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
@@ -150,7 +158,8 @@ SDL_Texture* Renderer::paintFor(const DrawNode& node, const Affine& world, Paint
         e.region = region;
         e.pixelScale = k;
         e.pixels.assign(static_cast<size_t>(e.width) * e.height * 4, 0);
-        e.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, e.width, e.height);
+        e.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      e.width, e.height);
         if (!e.texture) return nullptr;
         SDL_UpdateTexture(e.texture, nullptr, e.pixels.data(), e.width * 4);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
@@ -176,23 +185,27 @@ SDL_Texture* Renderer::paintFor(const DrawNode& node, const Affine& world, Paint
                     cb = std::clamp(d.color.b, 0.0f, 1.0f), ca = std::clamp(d.color.a, 0.0f, 1.0f);
         for (int y = by0; y < by1; ++y)
             for (int x = bx0; x < bx1; ++x) {
-                const float cover = std::clamp(r - std::hypot(x + 0.5f - cx, y + 0.5f - cy) + 0.5f, 0.0f, 1.0f);
+                const float cover =
+                    std::clamp(r - std::hypot(x + 0.5f - cx, y + 0.5f - cy) + 0.5f, 0.0f, 1.0f);
                 const float sa = ca * cover;
                 if (sa <= 0) continue;
                 uint8_t* p = &e.pixels[(static_cast<size_t>(y) * e.width + x) * 4];
                 // Straight-alpha "over", so soft rims never darken.
                 const float da = p[3] / 255.0f, oa = sa + da * (1 - sa);
                 auto mix = [&](uint8_t dst, float src) {
-                    return static_cast<uint8_t>(std::lround((src * sa + dst / 255.0f * da * (1 - sa)) / oa * 255));
+                    return static_cast<uint8_t>(
+                        std::lround((src * sa + dst / 255.0f * da * (1 - sa)) / oa * 255));
                 };
                 p[0] = mix(p[0], cr), p[1] = mix(p[1], cg), p[2] = mix(p[2], cb);
                 p[3] = static_cast<uint8_t>(std::lround(oa * 255));
             }
-        x0 = std::min(x0, bx0), y0 = std::min(y0, by0), x1 = std::max(x1, bx1), y1 = std::max(y1, by1);
+        x0 = std::min(x0, bx0), y0 = std::min(y0, by0), x1 = std::max(x1, bx1),
+        y1 = std::max(y1, by1);
     }
     if (x0 < x1 && y0 < y1) {
         const SDL_Rect dirty{0, y0, e.width, y1 - y0};
-        SDL_UpdateTexture(e.texture, &dirty, &e.pixels[static_cast<size_t>(y0) * e.width * 4], e.width * 4);
+        SDL_UpdateTexture(e.texture, &dirty, &e.pixels[static_cast<size_t>(y0) * e.width * 4],
+                          e.width * 4);
     }
     stats_.dotsPainted += dots.size() - e.painted;
     e.painted = dots.size();
@@ -218,8 +231,8 @@ void Renderer::flush() {
         }
     }
     if (batchTex_) SDL_SetTextureBlendMode(batchTex_, sdlBlend(batchBlend_));
-    SDL_RenderGeometry(sdl_, batchTex_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(quads * 6));
+    SDL_RenderGeometry(sdl_, batchTex_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(quads * 6));
     ++stats_.geometryCalls;
     vertices_.clear();
 }
@@ -227,7 +240,9 @@ void Renderer::flush() {
 void Renderer::pushQuad(const Vertex (&v)[4]) {
     SDL_Vertex o[4];
     for (int i = 0; i < 4; ++i)
-        o[i] = {{v[i].pos.x * sx_, (canvasH_ - v[i].pos.y) * sy_}, sdlColor(v[i].color), {v[i].u, v[i].v}};
+        o[i] = {{v[i].pos.x * sx_, (canvasH_ - v[i].pos.y) * sy_},
+                sdlColor(v[i].color),
+                {v[i].u, v[i].v}};
     if (software_) {
         // SDL's software triangle filler samples wrongly in triangles much larger than 768 x 768
         // pixels (a full 768 x 1024 frame loses rows), so large quads go in pieces there.
@@ -241,7 +256,9 @@ void Renderer::pushQuad(const Vertex (&v)[4]) {
         if (nx > 1 || ny > 1) {
             // The quad is affine, so a point at (s, t) across it is bl + s (br - bl) + t (tl - bl).
             auto at = [&o](float s, float t) {
-                auto lerp = [s, t](float bl, float br, float tl) { return bl + s * (br - bl) + t * (tl - bl); };
+                auto lerp = [s, t](float bl, float br, float tl) {
+                    return bl + s * (br - bl) + t * (tl - bl);
+                };
                 SDL_Vertex r = o[0];
                 r.position = {lerp(o[0].position.x, o[1].position.x, o[3].position.x),
                               lerp(o[0].position.y, o[1].position.y, o[3].position.y)};
@@ -251,7 +268,8 @@ void Renderer::pushQuad(const Vertex (&v)[4]) {
             };
             for (int j = 0; j < ny; ++j)
                 for (int i = 0; i < nx; ++i) {
-                    const float s0 = float(i) / nx, s1 = float(i + 1) / nx, t0 = float(j) / ny, t1 = float(j + 1) / ny;
+                    const float s0 = float(i) / nx, s1 = float(i + 1) / nx, t0 = float(j) / ny,
+                                t1 = float(j + 1) / ny;
                     vertices_.push_back(at(s0, t0));
                     vertices_.push_back(at(s1, t0));
                     vertices_.push_back(at(s1, t1));

@@ -63,7 +63,7 @@ private:
         bool owned = false;
         uint64_t generation = 0;
         size_t painted = 0;
-        Rect region;  // content space covered by the texture
+        Rect region;           // content space covered by the texture
         float scale = 0;       // frame pixels per design point when it was made
         float pixelScale = 0;  // texture pixels per content point
         int width = 0, height = 0;
