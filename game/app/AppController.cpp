@@ -1,5 +1,6 @@
 #include "game/app/AppController.h"
 
+#include "engine/actions/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -42,6 +43,13 @@ void AppController::GetBannerHeight(engine::Node* layer) {
     if (h <= 0 || static_cast<float>(h) >= Device_Resosultion_Height) return;
     layer->setAnchorPoint({0.5f, 0.0f});
     layer->setScaleY(1.0f - static_cast<float>(h) / Device_Resosultion_Height);
+}
+
+void AppController::keepBannerSqueezed(engine::Node* layer) {
+    using namespace engine;
+    GetBannerHeight(layer);
+    layer->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(1.0f), CallFunc::create([layer] { GetBannerHeight(layer); }))));
 }
 
 void AppController::beforeFrame() { Brenvault::deliverPendingRewards(); }

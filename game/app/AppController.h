@@ -23,8 +23,11 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
-    // Squeezes `layer` under the top banner, once; scenes call it at set-up and every 1.0 s.
+    // Squeezes `layer` under the top banner, once.
     static void GetBannerHeight(engine::Node* layer);
+    // GetBannerHeight(layer) now, then again every 1.0 s for as long as the layer runs: the
+    // banner's height is known only once its ad has loaded.
+    static void keepBannerSqueezed(engine::Node* layer);
 
     // Work that precedes every frame (reward reports posted from other threads); the frame loop
     // calls it right before Director::tick().

@@ -32,10 +32,7 @@ bool load_screen::init() {
 
     Brenvault::removeBrenvaultRewardListener();
 
-    AppController::GetBannerHeight(this);
-    runAction(RepeatForever::create(
-        Sequence::create(DelayTime::create(1.0f),
-                         CallFunc::create([this] { AppController::GetBannerHeight(this); }))));
+    AppController::keepBannerSqueezed(this);
 
     setTag(1000);
 

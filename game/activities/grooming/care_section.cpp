@@ -73,9 +73,7 @@ bool care_section::init() {
 
     Brenvault::hideRectangleBanner();
     Brenvault::hideIconAd();
-    AppController::GetBannerHeight(this);
-    runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(1.0f), CallFunc::create([this] { AppController::GetBannerHeight(this); }))));
+    AppController::keepBannerSqueezed(this);
 
     setTag(kLayerTag);
     buildLayout();
