@@ -22,9 +22,7 @@ Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::open_over(Node* activity, int view_code)
 
 bool Exit_PopUp_Ad_View::init() {
     if (!Layer::init()) return false;
-    winSize = Director::get().getVisibleSize();
-    sx = winSize.width / 768;
-    sy = winSize.height / 1024;
+    readDesignSize();
 
     Brenvault::hideIconAd();
     Brenvault::hideBannerAds();
@@ -41,9 +39,7 @@ bool Exit_PopUp_Ad_View::init() {
     backdrop = addChild(Menu::create(backdrop_item), 0);
     backdrop->setPosition(0, 0);
 
-    box = addChild(Sprite::create("Lt_exit_box.png"), 2);
-    box->setPosition(382.999146f * sx, 323.000122f * sy);
-    box->setScale(sx, sy);
+    box = placeSprite(this, "Lt_exit_box.png", 382.999146f, 323.000122f, 2);
 
     yes_button = addChild(Sprite::create("YES.png"), 0);
     yes_button->setPosition(131.999313f * sx, 170.000183f * sy - 90);

@@ -7,13 +7,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/events/Events.h"
+#include "game/app/DesignSpace.h"
 
 namespace engine {
 class Sprite;
 class Menu;
 }  // namespace engine
 
-class Exit_PopUp_Ad_View : public engine::Layer {
+class Exit_PopUp_Ad_View : public engine::Layer, private DesignSpace {
 public:
     static std::shared_ptr<Exit_PopUp_Ad_View> create();
     bool init() override;
@@ -32,8 +33,6 @@ public:
 private:
     void hold_this_touch();
 
-    engine::Size winSize;
-    float sx = 1, sy = 1;
     engine::Menu* backdrop = nullptr;
     engine::Sprite* box = nullptr;
     engine::Sprite* yes_button = nullptr;

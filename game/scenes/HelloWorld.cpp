@@ -19,27 +19,18 @@ std::shared_ptr<HelloWorld> HelloWorld::create() {
 
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
-    winSize = Director::get().getVisibleSize();
-    sx = winSize.width / 768;
-    sy = winSize.height / 1024;
+    readDesignSize();
 
     Brenvault::hideRectangleBanner();
     Brenvault::removeBrenvaultRewardListener();
     Brenvault::hideBannerAds();
     Brenvault::hideIconAd();
 
-    background = addChild(Sprite::create("main_BG.png"));
-    background->setPosition(384 * sx, 512 * sy);
-    background->setScale(sx, sy);
-
-    puppy = addChild(Sprite::create("main_Character.png"));
-    puppy->setPosition(-159 * sx, 244 * sy);
-    puppy->setScale(sx, sy);
+    background = placeSprite(this, "main_BG.png", 384, 512);
+    puppy = placeSprite(this, "main_Character.png", -159, 244);
     puppy->runAction(MoveTo::create(0.3f, {159 * sx, 244 * sy}));
 
-    title = addChild(Sprite::create("Tittle_01.png"));
-    title->setPosition(385 * sx, 1200 * sy);
-    title->setScale(sx, sy);
+    title = placeSprite(this, "Tittle_01.png", 385, 1200);
     title->runAction(Sequence::create(MoveTo::create(0.5f, {385 * sx, 758 * sy}),
                                       JumpTo::create(0.5f, {385 * sx, 758 * sy}, 20, 2),
                                       ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.2f),
@@ -56,16 +47,12 @@ bool HelloWorld::init() {
         Brenvault::hideIconAd();
     }
 
-    play_button = addChild(Sprite::create("Play.png"));
-    play_button->setPosition(1000 * sx, 235 * sy);
-    play_button->setScale(sx, sy);
+    play_button = placeSprite(this, "Play.png", 1000, 235);
     play_button->runAction(
         Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 235 * sy})),
                          ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));
 
-    more_button = addChild(Sprite::create("More.png"));
-    more_button->setPosition(1000 * sx, 137 * sy);
-    more_button->setScale(sx, sy);
+    more_button = placeSprite(this, "More.png", 1000, 137);
     more_button->runAction(
         Sequence::create(EaseBackOut::create(MoveTo::create(0.5f, {635 * sx, 90 * sy})),
                          ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.0f)));

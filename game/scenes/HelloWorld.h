@@ -6,12 +6,13 @@
 
 #include "engine/core/Scene.h"
 #include "engine/events/Events.h"
+#include "game/app/DesignSpace.h"
 
 namespace engine {
 class Sprite;
 }
 
-class HelloWorld : public engine::Layer {
+class HelloWorld : public engine::Layer, private DesignSpace {
 public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<HelloWorld> create();
@@ -26,8 +27,6 @@ public:
     void onKeyReleased(engine::KeyCode key, engine::Event* event);
 
 private:
-    engine::Size winSize;
-    float sx = 1, sy = 1;
     engine::Sprite* background = nullptr;
     engine::Sprite* puppy = nullptr;
     engine::Sprite* title = nullptr;

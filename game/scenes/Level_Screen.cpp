@@ -23,26 +23,16 @@ std::shared_ptr<Level_Screen> Level_Screen::create() {
 
 bool Level_Screen::init() {
     if (!Layer::init()) return false;
-    winSize = Director::get().getVisibleSize();
-    sx = winSize.width / 768;
-    sy = winSize.height / 1024;
+    readDesignSize();
 
     Brenvault::removeBrenvaultRewardListener();
     Brenvault::hideRectangleBanner();
     Brenvault::hideIconAd();
     Brenvault::hideBannerAds();
 
-    background = addChild(Sprite::create("level_bg.png"));
-    background->setPosition(384 * sx, 512 * sy);
-    background->setScale(sx, sy);
-
-    back_button = addChild(Sprite::create("back.png"));
-    back_button->setPosition(100 * sx, 964 * sy);
-    back_button->setScale(sx, sy);
-
-    more_button = addChild(Sprite::create("More.png"));
-    more_button->setPosition(682.999023f * sx, 964 * sy);
-    more_button->setScale(0.7f * sx, 0.7f * sy);
+    background = placeSprite(this, "level_bg.png", 384, 512);
+    back_button = placeSprite(this, "back.png", 100, 964);
+    more_button = placeSprite(this, "More.png", 682.999023f, 964, 0, 0.7f);
     more_button->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.5f, 0.7f), ScaleTo::create(0.5f, 0.8f))));
 

@@ -7,13 +7,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/events/Events.h"
+#include "game/app/DesignSpace.h"
 
 namespace engine {
 class Sprite;
 class ParticleSystem;
 }  // namespace engine
 
-class Level_Screen : public engine::Layer {
+class Level_Screen : public engine::Layer, private DesignSpace {
 public:
     static std::shared_ptr<engine::Scene> createScene();
     static std::shared_ptr<Level_Screen> create();
@@ -29,8 +30,6 @@ public:
     int chosen = 0;
 
 private:
-    engine::Size winSize;
-    float sx = 1, sy = 1;
     std::array<engine::Sprite*, 8> frames{};  // 1..7
     engine::Sprite* background = nullptr;
     engine::Sprite* back_button = nullptr;

@@ -24,9 +24,7 @@ std::shared_ptr<Loading_AD> Loading_AD::create() {
 
 bool Loading_AD::init() {
     if (!Layer::init()) return false;
-    winSize = Director::get().getVisibleSize();
-    sx = winSize.width / 768;
-    sy = winSize.height / 1024;
+    readDesignSize();
 
     Brenvault::removeBrenvaultRewardListener();
     Brenvault::hideIconAd();
@@ -35,9 +33,7 @@ bool Loading_AD::init() {
 
     rating_asked = false;
 
-    background = addChild(Sprite::create("loading_bg.png"));
-    background->setPosition(384 * sx, 512 * sy);
-    background->setScale(sx, sy);
+    background = placeSprite(this, "loading_bg.png", 384, 512);
 
     bar_plate = addChild(Sprite::create("loading_progress_back.png"));
     bar_plate->setPosition(-384, 170.366409f * sy + 60);
@@ -55,9 +51,7 @@ bool Loading_AD::init() {
     progress_bar->setScale(sx, sy);
     progress_bar->setPercentage(0);
 
-    more_button = addChild(Sprite::create("load_more.png"));
-    more_button->setPosition(100 * sx, 64.000214f * sy);
-    more_button->setScale(sx, sy);
+    more_button = placeSprite(this, "load_more.png", 100, 64.000214f);
 
     percent_label = addChild(Label::createWithTTF("0%", "Marker Felt.ttf", 40));
     percent_label->setTextColor({255, 255, 255, 255});

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/events/Events.h"
+#include "game/app/DesignSpace.h"
 
 namespace engine {
 class Sprite;
@@ -13,7 +14,7 @@ class Label;
 class ProgressTimer;
 }  // namespace engine
 
-class Loading_AD : public engine::Layer {
+class Loading_AD : public engine::Layer, private DesignSpace {
 public:
     static std::shared_ptr<engine::Scene> createScene();
     static std::shared_ptr<Loading_AD> create();
@@ -29,8 +30,6 @@ public:
     bool rating_asked = false;
 
 private:
-    engine::Size winSize;
-    float sx = 1, sy = 1;
     engine::Sprite* background = nullptr;
     engine::Sprite* bar_plate = nullptr;
     engine::ProgressTimer* progress_bar = nullptr;

@@ -29,18 +29,14 @@ character_selection::~character_selection() {
 
 bool character_selection::init() {
     if (!Layer::init()) return false;
-    winSize = Director::get().getVisibleSize();
-    sx = winSize.width / 768;
-    sy = winSize.height / 1024;
+    readDesignSize();
 
     Brenvault::removeBrenvaultRewardListener();
     Brenvault::hideBannerAds();
     Brenvault::hideIconAd();
     Brenvault::hideRectangleBanner();
 
-    background = addChild(Sprite::create("charactor-selection-screen-bg.png"));
-    background->setPosition(384 * sx, 512 * sy);
-    background->setScale(sx, sy);
+    background = placeSprite(this, "charactor-selection-screen-bg.png", 384, 512);
 
     const Vec2 card_at[5] = {{}, {173, 851}, {586, 851}, {173, 431}, {586, 431}};
     for (int n = 1; n <= 4; ++n) {
@@ -71,9 +67,7 @@ bool character_selection::init() {
     const Vec2 puppy_at[5] = {{}, {173, 770}, {586, 770}, {173, 350}, {586, 350}};
     for (int n = 1; n <= 4; ++n) puppies[n]->setPosition(puppy_at[n].x * sx, puppy_at[n].y * sy);
 
-    home_button = addChild(Sprite::create("home.png"));
-    home_button->setPosition(-65 * sx, 880 * sy);
-    home_button->setScale(sx, sy);
+    home_button = placeSprite(this, "home.png", -65, 880);
     home_button->runAction(EaseBackOut::create(MoveTo::create(0.5f, {65 * sx, 880 * sy})));
 
     // Drawn above everything, the watch-video popup included.
@@ -93,9 +87,7 @@ bool character_selection::init() {
     video_button->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
 
-    more_button = addChild(Sprite::create("More.png"), 1);
-    more_button->setPosition(660 * sx, 893 * sy);
-    more_button->setScale(0.8f * sx, 0.8f * sy);
+    more_button = placeSprite(this, "More.png", 660, 893, 1, 0.8f);
 
     if (Director::get().store().getInt("CharacterLockVideo", 0) == 1 || !LockManage) hide_locks();
 

@@ -9,12 +9,15 @@
 #include "engine/core/Scene.h"
 #include "engine/events/Events.h"
 #include "game/app/Bridge.h"
+#include "game/app/DesignSpace.h"
 
 namespace engine {
 class Sprite;
 }
 
-class character_selection : public engine::Layer, public BrenvaultRewardListener {
+class character_selection : public engine::Layer,
+                            public BrenvaultRewardListener,
+                            private DesignSpace {
 public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<character_selection> create();
@@ -43,8 +46,6 @@ private:
     void hide_locks();
     void forget_locks();
 
-    engine::Size winSize;
-    float sx = 1, sy = 1;
     engine::Sprite* background = nullptr;
     std::array<engine::Sprite*, 5> cards{};    // 1..4
     std::array<engine::Sprite*, 5> puppies{};  // 1..4

@@ -26,9 +26,7 @@ std::shared_ptr<load_screen> load_screen::create() {
 
 bool load_screen::init() {
     if (!Layer::init()) return false;
-    winSize = Director::get().getVisibleSize();
-    sx = winSize.width / 768;
-    sy = winSize.height / 1024;
+    readDesignSize();
 
     Brenvault::removeBrenvaultRewardListener();
 
@@ -36,26 +34,13 @@ bool load_screen::init() {
 
     setTag(1000);
 
-    background = addChild(Sprite::create("loding_screen_poitrate_bg.png"));
-    background->setPosition(384 * sx, 512 * sy);
-    background->setScale(sx, sy);
+    background = placeSprite(this, "loding_screen_poitrate_bg.png", 384, 512);
 
     // The play and more buttons sit outside the visible area on purpose.
-    play_button = addChild(Sprite::create("play_button.png"));
-    play_button->setPosition(384 * sx, -350 * sy);
-    play_button->setScale(sx, sy);
-
-    more_button = addChild(Sprite::create("more_game_button.png"));
-    more_button->setPosition(900 * sx, 60 * sy);
-    more_button->setScale(sx, sy);
-
-    bar_frame = addChild(Sprite::create("poitrat_loading_02.png"));
-    bar_frame->setPosition(-384 * sx, 354 * sy);
-    bar_frame->setScale(sx, sy);
-
-    count_plate = addChild(Sprite::create("count_button.png"));
-    count_plate->setPosition(-384 * sx, 280 * sy);
-    count_plate->setScale(sx, sy);
+    play_button = placeSprite(this, "play_button.png", 384, -350);
+    more_button = placeSprite(this, "more_game_button.png", 900, 60);
+    bar_frame = placeSprite(this, "poitrat_loading_02.png", -384, 354);
+    count_plate = placeSprite(this, "count_button.png", -384, 280);
 
     progress_bar = addChild(ProgressTimer::create(Sprite::create("poitrat_loading_01.png")));
     progress_bar->setType(ProgressTimer::Type::Bar);

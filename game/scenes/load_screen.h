@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
+#include "game/app/DesignSpace.h"
 
 namespace engine {
 class Sprite;
@@ -14,7 +15,7 @@ class Touch;
 class Event;
 }  // namespace engine
 
-class load_screen : public engine::Layer {
+class load_screen : public engine::Layer, private DesignSpace {
 public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<load_screen> create();
@@ -32,8 +33,6 @@ public:
     int count = 0;
 
 private:
-    engine::Size winSize;
-    float sx = 1, sy = 1;
     engine::Sprite* background = nullptr;
     engine::Sprite* play_button = nullptr;
     engine::Sprite* more_button = nullptr;
