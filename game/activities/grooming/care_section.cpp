@@ -66,9 +66,7 @@ bool care_section::init() {
     Brenvault::removeBrenvaultRewardListener();
     bowl_state = 1;
 
-    visible = Director::get().getVisibleSize();
-    sx = visible.width / 768.0f;
-    sy = visible.height / 1024.0f;
+    readDesignSize();
     avg = (sx + sy) / 2.0f;
 
     Brenvault::hideRectangleBanner();
@@ -95,9 +93,9 @@ bool care_section::init() {
 void care_section::buildLayout() {
     if (Iphone5_Check == 1) {
         background = addChild(Sprite::create("care-screen-bg-ip-5.png"));
-        background->setPosition(visible.width / 2, visible.height / 2 + 44);
+        background->setPosition(winSize.width / 2, winSize.height / 2 + 44);
     } else {
-        background = addSprite("care-screen-bg.png", {visible.width / 2, visible.height / 2});
+        background = addSprite("care-screen-bg.png", {winSize.width / 2, winSize.height / 2});
     }
     back_button = addSprite("back.png", P(49, 875));
     more_button = addSprite("More.png", {60 * sx, 600 * sy + 155});

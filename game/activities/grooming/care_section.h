@@ -12,10 +12,11 @@
 #include "engine/core/Sprite.h"
 #include "engine/events/Events.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/app/DesignSpace.h"
 #include "game/pet/PetRig.h"
 #include "game/pet/praise.h"
 
-class care_section : public engine::Layer {
+class care_section : public engine::Layer, public DesignSpace {
 public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<care_section> create();
@@ -66,8 +67,8 @@ public:
     int ear_touched = 0;
     int ear_cleaned_count = 0;
 
-    float sx = 1, sy = 1, avg = 1;
-    engine::Size visible;
+    // `sx`, `sy` and `winSize` are DesignSpace's; `avg`, their mean, scales evenly.
+    float avg = 1;
 
     // --- nodes (owned by the layer) ---
     engine::Sprite* background = nullptr;
