@@ -10,10 +10,6 @@
 
 using namespace engine;
 
-std::shared_ptr<Exit_PopUp_Ad_View> Exit_PopUp_Ad_View::create() {
-    return createLayer<Exit_PopUp_Ad_View>();
-}
-
 Exit_PopUp_Ad_View* Exit_PopUp_Ad_View::open_over(Node* activity, int view_code) {
     Which_View_Redirect = view_code;
     if (open_check != 0 || !activity) return nullptr;

@@ -16,7 +16,9 @@ class Menu;
 
 class Exit_PopUp_Ad_View : public engine::Layer, private DesignSpace {
 public:
-    static std::shared_ptr<Exit_PopUp_Ad_View> create();
+    static std::shared_ptr<Exit_PopUp_Ad_View> create() {
+        return engine::createLayer<Exit_PopUp_Ad_View>();
+    }
     bool init() override;
 
     // The rule every activity follows on its back button and key release: records the activity's

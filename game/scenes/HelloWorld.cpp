@@ -9,14 +9,6 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> HelloWorld::scene() {
-    return sceneWith<HelloWorld>();
-}
-
-std::shared_ptr<HelloWorld> HelloWorld::create() {
-    return createLayer<HelloWorld>();
-}
-
 bool HelloWorld::init() {
     if (!Layer::init()) return false;
     readDesignSize();

@@ -14,8 +14,8 @@ class Sprite;
 
 class HelloWorld : public engine::Layer, private DesignSpace {
 public:
-    static std::shared_ptr<engine::Scene> scene();
-    static std::shared_ptr<HelloWorld> create();
+    static std::shared_ptr<engine::Scene> scene() { return engine::sceneWith<HelloWorld>(); }
+    static std::shared_ptr<HelloWorld> create() { return engine::createLayer<HelloWorld>(); }
     bool init() override;
 
     void animation_apply(float dt);

@@ -13,14 +13,6 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> Level_Screen::createScene() {
-    return sceneWith<Level_Screen>();
-}
-
-std::shared_ptr<Level_Screen> Level_Screen::create() {
-    return createLayer<Level_Screen>();
-}
-
 bool Level_Screen::init() {
     if (!Layer::init()) return false;
     readDesignSize();

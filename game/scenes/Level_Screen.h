@@ -16,8 +16,10 @@ class ParticleSystem;
 
 class Level_Screen : public engine::Layer, private DesignSpace {
 public:
-    static std::shared_ptr<engine::Scene> createScene();
-    static std::shared_ptr<Level_Screen> create();
+    static std::shared_ptr<engine::Scene> createScene() {
+        return engine::sceneWith<Level_Screen>();
+    }
+    static std::shared_ptr<Level_Screen> create() { return engine::createLayer<Level_Screen>(); }
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

@@ -14,14 +14,6 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> Loading_AD::createScene() {
-    return sceneWith<Loading_AD>();
-}
-
-std::shared_ptr<Loading_AD> Loading_AD::create() {
-    return createLayer<Loading_AD>();
-}
-
 bool Loading_AD::init() {
     if (!Layer::init()) return false;
     readDesignSize();

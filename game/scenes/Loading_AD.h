@@ -16,8 +16,8 @@ class ProgressTimer;
 
 class Loading_AD : public engine::Layer, private DesignSpace {
 public:
-    static std::shared_ptr<engine::Scene> createScene();
-    static std::shared_ptr<Loading_AD> create();
+    static std::shared_ptr<engine::Scene> createScene() { return engine::sceneWith<Loading_AD>(); }
+    static std::shared_ptr<Loading_AD> create() { return engine::createLayer<Loading_AD>(); }
     bool init() override;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

@@ -13,14 +13,6 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> character_selection::scene() {
-    return sceneWith<character_selection>();
-}
-
-std::shared_ptr<character_selection> character_selection::create() {
-    return createLayer<character_selection>();
-}
-
 character_selection::~character_selection() {
     // A reward must never reach a scene that is gone.
     if (brenvaultRewardListener == this) Brenvault::removeBrenvaultRewardListener();

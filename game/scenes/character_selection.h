@@ -19,8 +19,12 @@ class character_selection : public engine::Layer,
                             public BrenvaultRewardListener,
                             private DesignSpace {
 public:
-    static std::shared_ptr<engine::Scene> scene();
-    static std::shared_ptr<character_selection> create();
+    static std::shared_ptr<engine::Scene> scene() {
+        return engine::sceneWith<character_selection>();
+    }
+    static std::shared_ptr<character_selection> create() {
+        return engine::createLayer<character_selection>();
+    }
     ~character_selection() override;
     bool init() override;
     void onExit() override;

@@ -16,14 +16,6 @@
 
 using namespace engine;
 
-std::shared_ptr<Scene> load_screen::scene() {
-    return sceneWith<load_screen>();
-}
-
-std::shared_ptr<load_screen> load_screen::create() {
-    return createLayer<load_screen>();
-}
-
 bool load_screen::init() {
     if (!Layer::init()) return false;
     readDesignSize();

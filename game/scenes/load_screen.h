@@ -17,8 +17,8 @@ class Event;
 
 class load_screen : public engine::Layer, private DesignSpace {
 public:
-    static std::shared_ptr<engine::Scene> scene();
-    static std::shared_ptr<load_screen> create();
+    static std::shared_ptr<engine::Scene> scene() { return engine::sceneWith<load_screen>(); }
+    static std::shared_ptr<load_screen> create() { return engine::createLayer<load_screen>(); }
     bool init() override;
 
     void progressbar_come(float dt);

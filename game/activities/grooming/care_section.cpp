@@ -21,10 +21,6 @@ void click() { Director::get().audio().play2d("Button_Click.mp3"); }
 
 }  // namespace
 
-std::shared_ptr<Scene> care_section::scene() { return sceneWith<care_section>(); }
-
-std::shared_ptr<care_section> care_section::create() { return createLayer<care_section>(); }
-
 const std::array<Vec2, care_section::kBubbles>& care_section::bubbleTable() {
     static const std::array<Vec2, kBubbles> table{{
         {323.214844f, 725.531433f}, {426.954834f, 722.721802f}, {522.806274f, 659.829468f},

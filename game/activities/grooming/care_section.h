@@ -18,8 +18,8 @@
 
 class care_section : public engine::Layer, public DesignSpace {
 public:
-    static std::shared_ptr<engine::Scene> scene();
-    static std::shared_ptr<care_section> create();
+    static std::shared_ptr<engine::Scene> scene() { return engine::sceneWith<care_section>(); }
+    static std::shared_ptr<care_section> create() { return engine::createLayer<care_section>(); }
     bool init() override;
 
     // Tool buttons.
