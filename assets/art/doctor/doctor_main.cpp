@@ -15,6 +15,8 @@
 
 #include "doctor.h"
 #include "doctor_manifest.h"
+#include "grooming/grooming_manifest.h"
+#include "manifest.h"
 #include "puppy.h"
 
 namespace {
@@ -156,6 +158,21 @@ constexpr Pt kBandages[8] = {{244.329254, 672.796936}, {244.329254, 542.041382},
                              {244.329254, 280.314056}, {509.838745, 644.758972}, {509.838745, 504.926117},
                              {509.838745, 368.335175}, {509.838745, 249.466446}};
 
+// Ink on a picture's border means the drawing was cut off; only these fill their picture.
+bool full_bleed(const std::string& name) {
+  return name == "doctor-screen-bg.png" || name == "doctor-screen-bg-ip-5.png" || name == "injection-liquide_use.png";
+}
+
+int border_ink(const Canvas& c) {
+  cairo_surface_flush(c.surface());
+  const unsigned char* d = cairo_image_surface_get_data(c.surface());
+  const int stride = cairo_image_surface_get_stride(c.surface()), w = c.width(), h = c.height();
+  int n = 0;
+  for (int x = 0; x < w; ++x) n += (d[x * 4 + 3] > 20) + (d[(h - 1) * stride + x * 4 + 3] > 20);
+  for (int y = 0; y < h; ++y) n += (d[y * stride + 3] > 20) + (d[y * stride + (w - 1) * 4 + 3] > 20);
+  return n;
+}
+
 std::string num(const char* pattern, int n) {
   char buf[128];
   std::snprintf(buf, sizeof buf, pattern, n);
@@ -219,7 +236,7 @@ void preview(const std::string& dir, const std::string& out, int panel = -1) {
     s.add({"sheeting.png", 405, 214});
     if (p >= 1) panel_buttons(s, p == 9 ? 2 : 1, p == 9 ? 8 : p - 1);
     s.hands();
-    const int cured[] = {0, 0, 0, 2, 3, 4, 4, 4, 4, 4};
+    const int cured[] = {0, 0, 0, 2, 3, 4, 5, 5, 5, 5};
     ailments(s, pup, p == 6 ? 5 : cured[p]);
     switch (p) {
       case 0:
@@ -337,6 +354,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "--out DIR is required\n");
     return 2;
   }
+  // Two generators writing one file would race and the last one would win silently.
+  for (const auto& p : kDoctorPictures) {
+    bool clash = false;
+    for (const auto& q : art::all_pictures()) clash |= q.name == p.name;
+    for (const auto& q : art::grooming::kGroomingPictures) clash |= std::string(q.name) == p.name;
+    if (clash) {
+      std::fprintf(stderr, "doctor artgen: %s is already drawn by another generator\n", p.name);
+      return 1;
+    }
+  }
   const auto draw = drawers();
   for (const auto& p : kDoctorPictures)
     if (!draw.count(p.name)) {
@@ -356,6 +383,8 @@ int main(int argc, char** argv) {
         const auto& p = kDoctorPictures[i];
         Canvas c(p.w, p.h);
         draw.at(p.name)(c.cr(), p.w, p.h);
+        if (!full_bleed(p.name))
+          if (const int n = border_ink(c)) std::fprintf(stderr, "doctor artgen: %s is cut off (%d border pixels)\n", p.name, n);
         if (!c.write_png(out + "/" + p.name)) {
           std::fprintf(stderr, "doctor artgen: cannot write %s/%s\n", out.c_str(), p.name);
           ++failures;

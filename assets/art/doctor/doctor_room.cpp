@@ -288,7 +288,7 @@ void draw_xray_film(cairo_t* cr, int w, int h) {
   sparkle(cr, sore.x + 36, sore.y - 22, 10, pal::white, false);
   heart(cr, chest.x, chest.y, 44, alpha(pal::berry, 0.85), kLineSmall);
   // Clip at the top, as a film hangs from a viewer.
-  rounded_rect_path(cr, w / 2.0 - 40, 0, 80, 30, 10);
+  rounded_rect_path(cr, w / 2.0 - 40, 4, 80, 28, 10);
   paint(cr, {kMetal, kLineSmall, 1.0, 0.8});
   shine_spot(cr, 60, 60, 30, 12, 0.3);
 }

@@ -98,14 +98,14 @@ void draw_redness(cairo_t* cr, int w, int h, Pt eye, Pt pos) {
   const double rx = 46, ry = 52;
   // Rim: a ring just outside the white, soft on the outer side.
   cairo_save(cr);
-  ellipse_path(cr, ex, ey, rx + 16, ry + 16);
+  ellipse_path(cr, ex, ey, rx + 13, ry + 13);
   ellipse_path(cr, ex, ey, rx + 1, ry + 1);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
   cairo_translate(cr, ex, ey);
-  cairo_scale(cr, rx + 16, ry + 16);
+  cairo_scale(cr, rx + 13, ry + 13);
   cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0.7, 0, 0, 1);
-  cairo_pattern_add_color_stop_rgba(g, 0, kSore.r, kSore.g, kSore.b, 0.75);
+  cairo_pattern_add_color_stop_rgba(g, 0, kSore.r, kSore.g, kSore.b, 0.55);
   cairo_pattern_add_color_stop_rgba(g, 1, kSore.r, kSore.g, kSore.b, 0);
   cairo_set_source(cr, g);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
@@ -120,7 +120,7 @@ void draw_redness(cairo_t* cr, int w, int h, Pt eye, Pt pos) {
   cairo_scale(cr, rx, ry);
   g = cairo_pattern_create_radial(0, 0, 0.55, 0, 0, 1);
   cairo_pattern_add_color_stop_rgba(g, 0, kSore.r, kSore.g, kSore.b, 0);
-  cairo_pattern_add_color_stop_rgba(g, 1, kSore.r, kSore.g, kSore.b, 0.5);
+  cairo_pattern_add_color_stop_rgba(g, 1, kSore.r, kSore.g, kSore.b, 0.38);
   cairo_set_source(cr, g);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_fill(cr);
@@ -154,46 +154,46 @@ void splinter_shape(cairo_t* cr, double len, double half) {
 
 void draw_splinter(cairo_t* cr, int, int) {
   // A wooden sliver stuck in the fur: the stuck end at the lower left, with a rosy dot.
-  circle_path(cr, 16, 41, 9);
-  set_color(cr, alpha(kSore, 0.55));
+  circle_path(cr, 15, 42, 10);
+  set_color(cr, alpha(kSore, 0.5));
   cairo_fill(cr);
   cairo_save(cr);
-  cairo_translate(cr, 16, 41);
+  cairo_translate(cr, 15, 42);
   cairo_rotate(cr, rad(-48));
-  splinter_shape(cr, 42, 7);
-  paint(cr, {pal::wood, kLineSmall, 1.0, 0.8});
-  cairo_move_to(cr, 6, -1);
-  cairo_line_to(cr, 28, 1);
+  splinter_shape(cr, 40, 9.5);
+  paint(cr, {lighten(pal::wood, 0.15), kLineSmall, 1.0, 0.8});
+  cairo_move_to(cr, 5, -2);
+  cairo_line_to(cr, 26, 0);
   stroke_ink(cr, 1.6, alpha(darken(pal::wood, 0.4), 0.8));
   cairo_restore(cr);
 }
 
+// Cotton wool: a cluster of soft round puffs with a few curls, unmistakably fluffy.
 void cotton_blob(cairo_t* cr, double cx, double cy, double rx, double ry, unsigned seed) {
   Rng rng(seed);
-  std::vector<Pt> pts;
-  const int n = 14;
+  cairo_new_path(cr);
+  const int n = 9;
+  const double pr = std::min(rx, ry) * 0.42;
   for (int i = 0; i < n; ++i) {
-    const double a = 2 * kPi * i / n;
-    const double k = (i % 2 ? 0.9 : 1.0) * rng.range(0.96, 1.03);
-    pts.push_back({cx + std::cos(a) * rx * k, cy + std::sin(a) * ry * k});
+    const double a = 2 * kPi * i / n + rng.range(-0.1, 0.1);
+    circle_path(cr, cx + std::cos(a) * (rx - pr), cy + std::sin(a) * (ry - pr), pr * rng.range(0.92, 1.08));
   }
-  blob_path(cr, pts, 0.85);
-  paint(cr, {pal::white, kLineSmall, 0.5, 1.0, mix(pal::outline, pal::white, 0.25)});
+  ellipse_path(cr, cx, cy, rx - pr * 0.8, ry - pr * 0.8);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  paint(cr, {pal::white, kLineSmall, 0.5, 1.0, mix(pal::outline, pal::white, 0.2)});
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 3; ++i) {
+    const double a = rng.range(0, 2 * kPi), r = rng.range(0.15, 0.45);
+    const double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
+    cairo_arc(cr, x, y, pr * 0.45, rad(200), rad(330));
+    cairo_new_sub_path(cr);
+  }
+  stroke_ink(cr, 2, alpha(pal::outline, 0.22));
+  shine_spot(cr, cx - rx * 0.4, cy - ry * 0.4, rx * 0.22, ry * 0.14, 0.7);
 }
 
 void draw_cotton(cairo_t* cr, int w, int h) {
-  const double cx = w / 2.0, cy = h / 2.0;
-  cotton_blob(cr, cx, cy, w / 2.0 - 8, h / 2.0 - 8, 3);
-  // A dab of soothing cream soaked into the middle.
-  ellipse_path(cr, cx + 4, cy + 4, 24, 18);
-  set_color(cr, alpha(pal::sunshine, 0.45));
-  cairo_fill(cr);
-  for (const Pt& p : {Pt{cx - 30, cy - 12}, Pt{cx + 22, cy - 22}, Pt{cx + 30, cy + 18}}) {
-    cairo_arc(cr, p.x, p.y, 9, rad(200), rad(320));
-    cairo_new_sub_path(cr);
-  }
-  stroke_ink(cr, 2, alpha(pal::outline, 0.25));
-  shine_spot(cr, cx - 26, cy - 20, 16, 9, 0.8);
+  cotton_blob(cr, w / 2.0, h / 2.0, w / 2.0 - 7, h / 2.0 - 7, 3);
 }
 
 void draw_cream_bottle(cairo_t* cr, int w, int h) {
@@ -237,7 +237,7 @@ void remover(cairo_t* cr) {
 
 void dropper(cairo_t* cr) {
   // Bulb up-left, glass pipe down to the tip at (54, 22).
-  const Pt tip{54, 22}, bulb{-22, -48};
+  const Pt tip{54, 22}, bulb{-18, -40};
   const double ang = std::atan2(tip.y - bulb.y, tip.x - bulb.x);
   const double len = std::hypot(tip.x - bulb.x, tip.y - bulb.y);
   cairo_save(cr);
@@ -264,7 +264,7 @@ void dropper(cairo_t* cr) {
   // Collar and rubber bulb.
   rounded_rect_path(cr, 10, -18, 18, 36, 6);
   paint(cr, {pal::sunshine, kLineSmall, 1.0, 0.8});
-  ellipse_path(cr, -10, 0, 32, 27);
+  ellipse_path(cr, -8, 0, 30, 25);
   paint(cr, {pal::berry, kLine, 1.1, 1.0});
   cairo_restore(cr);
   shine_spot(cr, bulb.x - 16, bulb.y - 14, 10, 6, 0.85);
@@ -280,19 +280,19 @@ void cutter(cairo_t* cr, bool closed) {
   const double pivot = 22;
   const double open = closed ? 0 : rad(13);
   // Spring coil between the handles.
-  cairo_move_to(cr, -48, closed ? -16 : -22);
-  cairo_curve_to(cr, -24, -6, -24, 6, -48, closed ? 16 : 22);
+  cairo_move_to(cr, -34, closed ? -12 : -18);
+  cairo_curve_to(cr, -14, -5, -14, 5, -34, closed ? 12 : 18);
   tube(cr, 6, pal::silver);
-  // Handles with fat rubber grips.
+  // Handles with fat rubber grips, kept short so the picture holds them.
   for (int side : {-1, 1}) {
-    const double spread = closed ? 22 : 34;
+    const double spread = closed ? 16 : 26;
     cairo_move_to(cr, pivot, 0);
-    cairo_line_to(cr, -40, side * spread);
-    tube(cr, 16, kMetal, kLine);
+    cairo_line_to(cr, -30, side * spread);
+    tube(cr, 15, kMetal, kLine);
     cairo_save(cr);
-    cairo_translate(cr, -62, side * (spread + 5));
+    cairo_translate(cr, -50, side * (spread + 4));
     cairo_rotate(cr, side * rad(closed ? -4 : -10));
-    rounded_rect_path(cr, -36, -15, 72, 30, 15);
+    rounded_rect_path(cr, -28, -13, 56, 26, 13);
     paint(cr, {pal::coral, kLine, 1.0, 0.9});
     cairo_restore(cr);
   }
@@ -456,6 +456,7 @@ void stethoscope(cairo_t* cr) {
 void ice_bag(cairo_t* cr) {
   // A round cloth ice bag with a screw cap, ice cubes peeking out.
   cairo_save(cr);
+  cairo_scale(cr, 0.92, 0.92);
   cairo_rotate(cr, rad(-12));
   for (const Pt& c : {Pt{-26, -36}, Pt{2, -44}}) {
     cairo_save(cr);
@@ -510,6 +511,7 @@ void xray_scanner(cairo_t* cr) {
 void cream_tube(cairo_t* cr) {
   // A squeeze tube lying at a slant, cap off, a dab of cream at the nozzle (left).
   cairo_save(cr);
+  cairo_scale(cr, 0.86, 0.86);
   cairo_rotate(cr, rad(-14));
   cairo_new_path(cr);
   cairo_move_to(cr, -40, -26);
@@ -598,11 +600,11 @@ void draw_cut_nail(cairo_t* cr, int k) {
   cairo_rotate(cr, rad(kNailLean[k]));
   cairo_translate(cr, -24, -48);
   cairo_new_path(cr);
-  cairo_move_to(cr, 9, 58);
-  cairo_curve_to(cr, 8, 48, 10, 40, 15, 38);
-  cairo_curve_to(cr, 20, 36, 28, 36, 33, 38);
-  cairo_curve_to(cr, 38, 40, 40, 48, 39, 58);
-  cairo_curve_to(cr, 30, 62, 18, 62, 9, 58);
+  cairo_move_to(cr, 9, 55);
+  cairo_curve_to(cr, 8, 46, 10, 38, 15, 36);
+  cairo_curve_to(cr, 20, 34, 28, 34, 33, 36);
+  cairo_curve_to(cr, 38, 38, 40, 46, 39, 55);
+  cairo_curve_to(cr, 30, 59, 18, 59, 9, 55);
   cairo_close_path(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 36, 0, 60);
   cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 0.98);
@@ -618,7 +620,7 @@ void draw_cut_nail(cairo_t* cr, int k) {
   stroke_ink(cr, kLineSmall);
   cairo_path_destroy(p);
   cairo_pattern_destroy(g);
-  shine_spot(cr, 18, 45, 4, 5, 0.9);
+  shine_spot(cr, 18, 43, 4, 5, 0.9);
 }
 
 void draw_pimples(cairo_t* cr, int w, int h) {
@@ -645,7 +647,7 @@ void draw_heart_monitor(cairo_t* cr, int w, int h) {
   paint(cr, {pal::coral, kLine, 1.0, 0.9});
   rounded_rect_path(cr, 22, 22, w - 44, h - 44, 24);
   paint(cr, {hex(0x2F5E7A), kLineSmall, 0.5, 0.3});
-  const double y = h - 44;
+  const double y = h - 36;
   cairo_move_to(cr, 30, y);
   cairo_line_to(cr, 52, y);
   cairo_line_to(cr, 62, y - 14);
@@ -662,8 +664,8 @@ void draw_heart_monitor(cairo_t* cr, int w, int h) {
 }
 
 void draw_big_heart(cairo_t* cr, int w, int h) {
-  heart(cr, w / 2.0, h / 2.0 + 2, std::min(w, h) * 0.98, pal::berry, kLine);
-  sparkle(cr, w * 0.78, h * 0.22, 8, pal::white, false);
+  heart(cr, w / 2.0, h / 2.0 - 4, std::min(w, h) * 0.8, pal::berry, kLine);
+  sparkle(cr, w * 0.74, h * 0.22, 7, pal::white, false);
 }
 
 // Draws `f` in the tool frame, the frame's origin on the picture centre.
