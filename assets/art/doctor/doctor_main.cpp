@@ -3,7 +3,7 @@
 // puts them (hidden probes and targets shown as dashed boxes).
 //
 //   puppyday_doctor_artgen --out DIR [--sheet FILE] [--preview FILE] [--panel N] [--jobs N]
-// With --panel N (0..9) the preview shows only that moment, at full size.
+// With --panel N (0..11) the preview shows only that moment, at full size.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -207,7 +207,7 @@ void panel_buttons(Scene& s, int page, int done_upto) {
 
 // All moments at half size in `out`; with `panel` >= 0, only that moment at full size.
 void preview(const std::string& dir, const std::string& out, int panel = -1) {
-  const int cols = panel >= 0 ? 1 : 5, rows = panel >= 0 ? 1 : 2;
+  const int cols = panel >= 0 ? 1 : 6, rows = panel >= 0 ? 1 : 2;
   const double k = panel >= 0 ? 1.0 : 0.5;
   Canvas c(static_cast<int>(768 * k * cols), static_cast<int>((1024 + 50) * k * rows));
   cairo_t* cr = c.cr();
@@ -216,7 +216,8 @@ void preview(const std::string& dir, const std::string& out, int panel = -1) {
   const char* titles[] = {"opening: cotton on the wounds", "panel page 1, all ailments", "pimples: remover rubbing",
                           "dropper resting on the left eye", "nails: cutter probe on nail 4",
                           "plucker probe on splinter 1; injecting", "stethoscope listening; ice bag on the head",
-                          "x-ray picture, tool pulsing", "bandage panel open", "page 2: cream, tablet, bandage 5"};
+                          "x-ray picture, tool pulsing", "bandage panel open", "page 2: cream, tablet, bandage 5",
+                          "page 1 tools just picked", "page 2 tools just picked"};
   for (int q = 0; q < cols * rows; ++q) {
     const int p = panel >= 0 ? panel : q;
     const int pup = p % 4 + 1;
@@ -230,13 +231,17 @@ void preview(const std::string& dir, const std::string& out, int panel = -1) {
     s.add({"back.png", 49, 875});
     s.add({"More.png", 70, 755});
     if (p == 9) s.add({"next.png", 720, 875});
-    const int mouths[] = {3, 3, 3, 6, 3, 2, 6, 3, 3, 2};
+    const int mouths[] = {3, 3, 3, 6, 3, 2, 6, 3, 3, 2, 3, 3};
     s.puppy(pup, mouths[p]);
     if (p == 7) s.add({"x-ray.png", 389, 478});
     s.add({"sheeting.png", 405, 214});
-    if (p >= 1) panel_buttons(s, p == 9 ? 2 : 1, p == 9 ? 8 : p - 1);
+    if (p >= 1 && p <= 9) panel_buttons(s, p == 9 ? 2 : 1, p == 9 ? 8 : p - 1);
+    if (p >= 10) {
+      for (const auto& slot : kSlots) s.add({"blank_button.png", slot.x, slot.y});
+      s.add({p == 10 ? "next.png" : "back.png", p == 10 ? 725.0 : 49.0, 172});
+    }
     s.hands();
-    const int cured[] = {0, 0, 0, 2, 3, 4, 5, 5, 5, 5};
+    const int cured[] = {0, 0, 0, 2, 3, 4, 5, 5, 5, 5, 0, 5};
     ailments(s, pup, p == 6 ? 5 : cured[p]);
     switch (p) {
       case 0:
@@ -311,6 +316,25 @@ void preview(const std::string& dir, const std::string& out, int panel = -1) {
         s.add({"cut-nail.png", 388, 478, 1, 1, true});
         s.add({"x-ray-tool.png", 397, 91, 0.4});
         break;
+      case 10:
+        s.add({"pipble-remover.png", 77, 78});
+        s.add({"eye-droper.png", 234, 66});
+        s.add({"nail-cutter-1.png", 375, 55});
+        s.add({"woodden-nail-remover-1.png", 532, 67});
+        s.add({"injection-part-1.png", 688, 71});
+        s.add({"injection-part-2.png", 688, 71});
+        s.add({"injection-liquide.png", 688, 71});
+        s.add({"indicator.png", 276, 464});
+        break;
+      case 11:
+        s.add({"stethoscope.png", 35, 22});
+        s.add({"Ice-bag.png", 232, 61});
+        s.add({"x-ray-tool.png", 397, 91});
+        s.add({"cream_use.png", 532, 72});
+        s.add({"tablet.png", 687, 73});
+        s.add({"indicator.png", 385, 439});
+        s.add({"indicator.png", 381, 694});
+        break;
     }
     cairo_restore(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -342,7 +366,7 @@ int main(int argc, char** argv) {
     else if (a == "--preview")
       preview_file = v;
     else if (a == "--panel")
-      panel = std::clamp(std::atoi(v.c_str()), 0, 9);
+      panel = std::clamp(std::atoi(v.c_str()), 0, 11);
     else if (a == "--jobs")
       jobs = std::max(1, std::atoi(v.c_str()));
     else {

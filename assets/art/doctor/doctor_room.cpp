@@ -111,7 +111,7 @@ void draw_clinic(cairo_t* cr, int w, int h) {
   }
   // Eye chart with paw prints, right wall.
   {
-    const double x0 = 660, y0 = Y(650);
+    const double x0 = 662, y0 = Y(590);
     rounded_rect_path(cr, x0, y0, 88, 200, 14);
     soft_paint(cr, mix(pal::white, kWall, 0.15));
     const double sizes[] = {30, 22, 16, 12};
@@ -255,11 +255,16 @@ void draw_xray_film(cairo_t* cr, int w, int h) {
     set_color(cr, glow);
     cairo_fill(cr);
   }
-  // Skull: a rounded cap, no hollow eyes.
-  ellipse_path(cr, head.x, head.y + 10, 150, 118);
+  // Skull: a rounded cap with a little snout, no hollow eyes; the sore spot lies inside it.
+  const Pt skull = P(386, 604), snout = P(387, 510);
+  ellipse_path(cr, skull.x, skull.y, 158, 132);
+  ellipse_path(cr, snout.x, snout.y, 66, 40);
   set_color(cr, alpha(bone_c, 0.22));
-  cairo_fill_preserve(cr);
-  stroke_ink(cr, 6, alpha(bone_c, 0.8));
+  cairo_fill(cr);
+  ellipse_path(cr, skull.x, skull.y, 158, 132);
+  stroke_ink(cr, 7, alpha(bone_c, 0.8));
+  cairo_arc(cr, snout.x, snout.y, 66, rad(20), rad(160));
+  stroke_ink(cr, 7, alpha(bone_c, 0.8));
   // Spine: a column of round vertebrae.
   for (int i = 0; i < 8; ++i) {
     const Pt v = P(388, 480 - i * 34);

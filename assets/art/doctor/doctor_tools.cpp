@@ -29,27 +29,25 @@ void capsule_path(cairo_t* cr, double x0, double x1, double half) {
 // ---- Ailments.
 
 void draw_bump(cairo_t* cr, int w, int h) {
-  // A rosy bump with a little graze: it looks sore, not hurt.
-  const double cx = w / 2.0, cy = h / 2.0 + 8;
-  ellipse_path(cr, cx, cy, 46, 32);
-  paint(cr, {alpha(kSoreLight, 0.92), kLineSmall, 1.0, 0.5, alpha(darken(kSore, 0.3), 0.8)});
-  ellipse_path(cr, cx + 2, cy + 2, 26, 16);
-  set_color(cr, alpha(kSore, 0.75));
+  // A round rosy lump with a soft glow into the fur and two little dizzy stars: sore, not hurt.
+  const double cx = w / 2.0, cy = h / 2.0 + 10;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 54, 40);
+  cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0.5, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0, kSore.r, kSore.g, kSore.b, 0.45);
+  cairo_pattern_add_color_stop_rgba(g, 1, kSore.r, kSore.g, kSore.b, 0);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_fill(cr);
-  for (int i = 0; i < 3; ++i) {
-    cairo_move_to(cr, cx - 12 + i * 10, cy - 4 + i * 2);
-    cairo_line_to(cr, cx - 2 + i * 10, cy + 8 + i * 2);
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  stroke_ink(cr, 3, alpha(darken(kSore, 0.35), 0.9));
-  shine_spot(cr, cx - 20, cy - 14, 12, 6, 0.8);
-  // "Ouch" lines above the bump.
-  for (int i = -1; i <= 1; ++i) {
-    const double a = rad(-90 + i * 32);
-    cairo_move_to(cr, cx + std::cos(a) * 40, cy - 8 + std::sin(a) * 36);
-    cairo_line_to(cr, cx + std::cos(a) * 50, cy - 8 + std::sin(a) * 46);
-  }
-  stroke_ink(cr, 4, alpha(pal::outline, 0.8));
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
+  ellipse_path(cr, cx, cy, 30, 24);
+  paint(cr, {mix(kSore, kSoreLight, 0.35), kLineSmall, 1.2, 0.9, alpha(darken(kSore, 0.35), 0.85)});
+  shine_spot(cr, cx - 10, cy - 11, 9, 6, 0.9);
+  star(cr, cx - 40, cy - 30, 10, pal::sunshine, 2.5, -12);
+  star(cr, cx + 38, cy - 34, 8, pal::sunshine, 2.5, 14);
+  sparkle(cr, cx + 4, cy - 40, 7, pal::white, true);
 }
 
 void draw_face_spots(cairo_t* cr, int, int) {
