@@ -43,7 +43,7 @@ void draw_bump(cairo_t* cr, int w, int h) {
   cairo_pattern_destroy(g);
   cairo_restore(cr);
   ellipse_path(cr, cx, cy, 30, 24);
-  paint(cr, {mix(kSore, kSoreLight, 0.35), kLineSmall, 1.2, 0.9, alpha(darken(kSore, 0.35), 0.85)});
+  paint(cr, {alpha(mix(kSore, kSoreLight, 0.55), 0.82), kLineSmall, 1.2, 0.7, alpha(darken(kSore, 0.3), 0.75)});
   shine_spot(cr, cx - 10, cy - 11, 9, 6, 0.9);
   star(cr, cx - 40, cy - 30, 10, pal::sunshine, 2.5, -12);
   star(cr, cx + 38, cy - 34, 8, pal::sunshine, 2.5, 14);
@@ -66,23 +66,36 @@ void draw_face_spots(cairo_t* cr, int, int) {
 }
 
 void graze(cairo_t* cr, double cx, double cy, double rx, double ry, int lines, unsigned seed) {
+  // A sore patch that glows softly into the fur, a few short scratches on it.
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx + 8, ry + 8);
+  cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0.55, 0, 0, 1);
+  cairo_pattern_add_color_stop_rgba(g, 0, kSore.r, kSore.g, kSore.b, 0.35);
+  cairo_pattern_add_color_stop_rgba(g, 1, kSore.r, kSore.g, kSore.b, 0);
+  cairo_set_source(cr, g);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  cairo_restore(cr);
   Rng rng(seed);
   std::vector<Pt> pts;
   for (int i = 0; i < 9; ++i) {
     const double a = 2 * kPi * i / 9;
-    const double k = rng.range(0.86, 1.06);
-    pts.push_back({cx + std::cos(a) * rx * k, cy + std::sin(a) * ry * k});
+    const double k = rng.range(0.8, 1.0);
+    pts.push_back({cx + std::cos(a) * rx * 0.78 * k, cy + std::sin(a) * ry * 0.78 * k});
   }
   blob_path(cr, pts, 0.9);
-  paint(cr, {alpha(kSoreLight, 0.95), kLineSmall, 0.9, 0.5, alpha(darken(kSore, 0.3), 0.8)});
+  paint(cr, {alpha(kSoreLight, 0.9), 2.5, 0.9, 0.6, alpha(darken(kSore, 0.25), 0.6)});
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < lines; ++i) {
-    const double o = (i - (lines - 1) / 2.0) * ry * 0.55;
-    cairo_move_to(cr, cx - rx * 0.55, cy + o + ry * 0.25);
-    cairo_curve_to(cr, cx - rx * 0.2, cy + o - ry * 0.05, cx + rx * 0.2, cy + o - ry * 0.1, cx + rx * 0.55, cy + o - ry * 0.3);
+    const double o = (i - (lines - 1) / 2.0) * ry * 0.42;
+    const double x0 = cx - rx * rng.range(0.35, 0.5), x1 = cx + rx * rng.range(0.35, 0.5);
+    cairo_move_to(cr, x0, cy + o + ry * 0.16);
+    cairo_curve_to(cr, cx - rx * 0.1, cy + o, cx + rx * 0.1, cy + o - ry * 0.04, x1, cy + o - ry * 0.2);
   }
-  stroke_ink(cr, 4.5, alpha(kSore, 0.95));
-  shine_spot(cr, cx - rx * 0.45, cy - ry * 0.45, rx * 0.25, ry * 0.18, 0.7);
+  stroke_ink(cr, 3.5, alpha(darken(kSore, 0.15), 0.9));
+  shine_spot(cr, cx - rx * 0.4, cy - ry * 0.42, rx * 0.2, ry * 0.14, 0.75);
 }
 
 void draw_cheek_graze(cairo_t* cr, int w, int h) { graze(cr, w / 2.0, h / 2.0, 50, 38, 3, 9); }
