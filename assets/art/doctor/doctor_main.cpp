@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "doctor.h"
@@ -388,6 +389,26 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // A picture swapped into a sprite is drawn in the rectangle of the sprite's first picture.
+  auto size_of = [](const std::string& name) -> std::pair<int, int> {
+    for (const auto& q : kDoctorPictures)
+      if (name == q.name) return {q.w, q.h};
+    for (const auto& q : art::grooming::kGroomingPictures)
+      if (name == q.name) return {q.w, q.h};
+    return {-1, -1};
+  };
+  std::vector<std::pair<std::string, std::string>> swaps;  // first picture, swapped-in picture
+  for (int k = 1; k <= 10; ++k) swaps.push_back({"doctor_button" + std::to_string(k) + ".png", "blank_button.png"});
+  for (int k = 1; k <= 6; ++k)
+    swaps.push_back({"cline-nail" + std::to_string(k) + ".png", "cut_nail_" + std::to_string(k) + ".png"});
+  for (int k = 1; k <= 8; ++k) swaps.push_back({"bandage-3.png", "bandage-" + std::to_string(k) + ".png"});
+  swaps.push_back({"nail-cutter-1.png", "nail-cutter-2.png"});
+  swaps.push_back({"woodden-nail-remover-1.png", "woodden-nail-remover-2.png"});
+  for (const auto& [first, swapped] : swaps)
+    if (size_of(first) != size_of(swapped) || size_of(first).first < 0) {
+      std::fprintf(stderr, "doctor artgen: %s must have the size of %s\n", swapped.c_str(), first.c_str());
+      return 1;
+    }
   const auto draw = drawers();
   for (const auto& p : kDoctorPictures)
     if (!draw.count(p.name)) {
