@@ -7,8 +7,8 @@
 namespace art::doctor {
 
 struct DoctorPicture {
-  const char* name;
-  int w, h;
+    const char* name;
+    int w, h;
 };
 
 // clang-format off
