@@ -179,11 +179,12 @@ std::vector<Region> page_regions(int n) {
       add(r, circle(495, 650, 24), pal::lilac);
       break;
     case 4:
+      // A beach ball: nested stripes meeting at the poles, a cap on top.
       add(r, circle(280, 320, 205), pal::sky);
-      add(r, ellipse(280, 320, 80, 205), pal::sunshine);
-      add(r, blob({{95, 240}, {180, 230}, {280, 225}, {380, 230}, {465, 240}, {480, 320}, {465, 400}, {380, 410}, {280, 415}, {180, 410}, {95, 400}, {80, 320}}, 0.9), pal::coral);
-      add(r, ellipse(280, 320, 80, 95), pal::white);
-      add(r, ellipse(200, 200, 40, 24), pal::white, Region::Shine);
+      add(r, ellipse(280, 320, 150, 205), pal::coral);
+      add(r, ellipse(280, 320, 70, 205), pal::sunshine);
+      add(r, circle(280, 122, 24), pal::white);
+      add(r, ellipse(175, 215, 38, 22), pal::white, Region::Shine);
       add(r, star(100, 640, 58, -12), pal::sunshine);
       add(r, star(460, 640, 58, 12), pal::lilac);
       add(r, heart(280, 660, 110), pal::berry);
