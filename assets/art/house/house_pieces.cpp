@@ -363,7 +363,8 @@ void garden(cairo_t* cr, int w, int h) {
   }
 }
 
-// A tray thumb: the full piece drawn small, centred, over a soft shadow.
+// A tray thumb: the full piece drawn small on a round cream plate, so even a slim piece makes a
+// big, clear thing to pick up.
 Draw thumb_of(const std::string& big) {
   return [big](cairo_t* cr, int w, int h) {
     const auto& p = spec(big);
@@ -372,10 +373,18 @@ Draw thumb_of(const std::string& big) {
     cairo_t* t = cairo_create(tmp);
     all.at(big)(t, p.w, p.h);
     cairo_destroy(t);
-    soft_shadow(cr, w / 2.0, h - 14, w * 0.36, 9, 0.25);
-    const double k = std::min((w - 16.0) / p.w, (h - 22.0) / p.h);
+    const double cx = w / 2.0, cy = h / 2.0 - 3, r = std::min(w, h) / 2.0 - 9;
+    soft_shadow(cr, cx, h - 10, r * 0.9, 7, 0.28);
+    circle_path(cr, cx, cy, r);
+    paint(cr, {pal::cream, kLineSmall, 0.8, 0.5});
+    circle_path(cr, cx, cy, r - 7);
+    cairo_set_line_width(cr, 2.5);
+    set_color(cr, alpha(pal::sunshine, 0.9));
+    cairo_stroke(cr);
+    const double box = 2 * r - 18;
+    const double k = std::min(box / p.w, box / p.h);
     cairo_save(cr);
-    cairo_translate(cr, (w - p.w * k) / 2, (h - 8 - p.h * k) / 2);
+    cairo_translate(cr, cx - p.w * k / 2, cy - p.h * k / 2);
     cairo_scale(cr, k, k);
     cairo_set_source_surface(cr, tmp, 0, 0);
     cairo_paint(cr);
