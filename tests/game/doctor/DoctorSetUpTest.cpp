@@ -200,13 +200,15 @@ TEST_F(DoctorSetUp, BackButtonAndBackKeyOpenOnePopupWithCodeFour) {
         EXPECT_EQ(Which_View_Redirect, 4);
         EXPECT_EQ(open_check, 1);
         EXPECT_EQ(plays("Button_Click.mp3"), c.clicks);
-        int popups = 0;
-        for (const auto& child : d->getChildren())
-            popups += dynamic_cast<Exit_PopUp_Ad_View*>(child.get()) != nullptr;
-        key();
-        for (const auto& child : d->getChildren())
-            popups += dynamic_cast<Exit_PopUp_Ad_View*>(child.get()) != nullptr;
-        EXPECT_EQ(popups, 2) << "one popup, seen twice";
+        auto popups = [this] {
+            int n = 0;
+            for (const auto& child : d->getChildren())
+                n += dynamic_cast<Exit_PopUp_Ad_View*>(child.get()) != nullptr;
+            return n;
+        };
+        EXPECT_EQ(popups(), 1);
+        key();  // a second request while one is open adds none
+        EXPECT_EQ(popups(), 1);
         open_check = 0;
     }
 }
