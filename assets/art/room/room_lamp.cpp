@@ -162,8 +162,8 @@ void add_lamp_drawers(std::map<std::string, Draw>& m) {
       lamp_part(cr, p.part);
       cairo_restore(cr);
       cairo_pattern_t* shape = cairo_pop_group(cr);
-      // A pale, dashed-looking silhouette: the shape's alpha, tinted white.
-      set_color(cr, alpha(pal::white, 0.55));
+      // A soft silhouette: the shape's alpha, tinted warm.
+      set_color(cr, alpha(pal::wood, 0.3));
       cairo_mask(cr, shape);
       cairo_pattern_destroy(shape);
     }
