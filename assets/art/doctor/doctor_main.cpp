@@ -210,10 +210,6 @@ void panel_buttons(Scene& s, int page, int done_upto) {
         s.add({num("doctor_button%d.png", b), kSlots[i].x, kSlots[i].y});
         if (b <= done_upto) s.add({"staronpanel.png", kSlots[i].x - 65, kSlots[i].y - 65});
     }
-    if (page == 1)
-        s.add({"next.png", 725, 172});
-    else
-        s.add({"back.png", 49, 172});
 }
 
 // All moments at half size in `out`; with `panel` >= 0, only that moment at full size.
@@ -249,6 +245,11 @@ void preview(const std::string& dir, const std::string& out, int panel = -1) {
         s.add({"back.png", 49, 875});
         s.add({"More.png", 70, 755});
         if (p == 9) s.add({"next.png", 720, 875});
+        // The page arrows are made before the puppy and the blanket, so those draw over them.
+        if (p >= 1) {
+            const bool page2 = p == 9 || p == 11;
+            s.add({page2 ? "back.png" : "next.png", page2 ? 49.0 : 725.0, 172});
+        }
         const int mouths[] = {3, 3, 3, 6, 3, 2, 6, 3, 3, 2, 3, 3};
         s.puppy(pup, mouths[p]);
         if (p == 7) s.add({"x-ray.png", 389, 478});
@@ -256,7 +257,6 @@ void preview(const std::string& dir, const std::string& out, int panel = -1) {
         if (p >= 1 && p <= 9) panel_buttons(s, p == 9 ? 2 : 1, p == 9 ? 8 : p - 1);
         if (p >= 10) {
             for (const auto& slot : kSlots) s.add({"blank_button.png", slot.x, slot.y});
-            s.add({p == 10 ? "next.png" : "back.png", p == 10 ? 725.0 : 49.0, 172});
         }
         s.hands();
         const int cured[] = {0, 0, 0, 2, 3, 4, 5, 5, 5, 5, 0, 5};

@@ -189,8 +189,8 @@ void draw_blanket(cairo_t* cr, int w, int h) {
     auto shape = [&](double top) {
         cairo_new_path(cr);
         cairo_move_to(cr, 14, top + 30);
-        cairo_curve_to(cr, 120, top + 6, 220, top + 18, w / 2.0, top + 10);
-        cairo_curve_to(cr, 420, top + 2, 520, top + 18, w - 14, top + 28);
+        cairo_curve_to(cr, w * 0.19, top + 6, w * 0.355, top + 18, w / 2.0, top + 10);
+        cairo_curve_to(cr, w * 0.68, top + 2, w * 0.84, top + 18, w - 14, top + 28);
         cairo_curve_to(cr, w - 4, 120, w - 8, h - 40, w - 20, h - 8);
         cairo_line_to(cr, 20, h - 8);
         cairo_curve_to(cr, 8, h - 40, 4, 120, 14, top + 30);
@@ -204,7 +204,8 @@ void draw_blanket(cairo_t* cr, int w, int h) {
     // The pattern: hearts and paw prints in rows.
     for (int r = 0; r < 3; ++r)
         for (int i = 0; i < 7; ++i) {
-            const double x = 50 + i * 88 + (r % 2) * 44, y = 100 + r * 58;
+            const double x = 42 + i * 78 + (r % 2) * 39, y = 100 + r * 58;
+            if (x > w - 30) continue;
             if ((i + r) % 2)
                 heart(cr, x, y, 26, alpha(lighten(pal::coral, 0.2), 0.85), 0);
             else
@@ -213,22 +214,22 @@ void draw_blanket(cairo_t* cr, int w, int h) {
     // Folded hem band.
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 38);
-    cairo_curve_to(cr, 120, 14, 220, 26, w / 2.0, 18);
-    cairo_curve_to(cr, 420, 10, 520, 26, w, 36);
+    cairo_curve_to(cr, w * 0.19, 14, w * 0.355, 26, w / 2.0, 18);
+    cairo_curve_to(cr, w * 0.68, 10, w * 0.84, 26, w, 36);
     cairo_line_to(cr, w, 78);
-    cairo_curve_to(cr, 520, 68, 420, 52, w / 2.0, 60);
-    cairo_curve_to(cr, 220, 68, 120, 56, 0, 80);
+    cairo_curve_to(cr, w * 0.84, 68, w * 0.68, 52, w / 2.0, 60);
+    cairo_curve_to(cr, w * 0.355, 68, w * 0.19, 56, 0, 80);
     cairo_close_path(cr);
     paint(cr, {pal::white, kLineSmall, 0.6, 0.6});
     cairo_move_to(cr, 10, 68);
-    cairo_curve_to(cr, 120, 46, 220, 56, w / 2.0, 48);
-    cairo_curve_to(cr, 420, 40, 520, 56, w - 10, 64);
+    cairo_curve_to(cr, w * 0.19, 46, w * 0.355, 56, w / 2.0, 48);
+    cairo_curve_to(cr, w * 0.68, 40, w * 0.84, 56, w - 10, 64);
     const double dash[] = {10, 8};
     cairo_set_dash(cr, dash, 2, 0);
     stroke_ink(cr, 2.5, alpha(pal::sky, 0.9));
     cairo_set_dash(cr, nullptr, 0, 0);
     // Soft folds.
-    for (double x : {150.0, 330.0, 480.0}) {
+    for (double x : {w * 0.24, w * 0.53, w * 0.77}) {
         cairo_move_to(cr, x, 96);
         cairo_curve_to(cr, x + 12, 150, x - 8, 200, x + 6, h);
         stroke_ink(cr, 5, alpha(darken(body, 0.2), 0.35));
@@ -443,15 +444,18 @@ void draw_plaster(cairo_t* cr, int k, double len, double ht) {
 namespace {
 
 void draw_bandage_panel(cairo_t* cr, int w, int h) {
-    // A board with a sky header; soft slots under the eight bandages (panel points of B1..B8).
-    panel(cr, 8, 8, w - 16, h - 16, 44, pal::cream, pal::sky);
-    rounded_rect_path(cr, 24, 24, w - 48, 100, 30);
+    // The board starts at design x 172, right of the more button (x < 175), so no part of the
+    // card lies over that button, which takes its touches first. Soft slots under the eight
+    // bandages (panel points of B1..B8); the close button sits in the header's right end.
+    const double x0 = 91, x1 = w - 9;
+    panel(cr, x0, 8, x1 - x0, h - 16, 44, pal::cream, pal::sky);
+    rounded_rect_path(cr, x0 + 16, 24, x1 - x0 - 32, 100, 30);
     paint(cr, {pal::sky, kLineSmall, 1.0, 0.6});
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, 120 + i * 120, 74);
+        cairo_translate(cr, x0 + 80 + i * 104, 74);
         cairo_rotate(cr, rad(i % 2 ? 10 : -10));
-        draw_plaster(cr, i == 0 ? 1 : i == 1 ? 4 : 2, 92, 36);
+        draw_plaster(cr, i == 0 ? 1 : i == 1 ? 4 : 2, 84, 34);
         cairo_restore(cr);
     }
     const double col[2] = {244.329254 - 381 + 300, 509.838745 - 381 + 300};
@@ -460,11 +464,17 @@ void draw_bandage_panel(cairo_t* cr, int w, int h) {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 4; ++r) {
             const double x = col[c], y = 360 - (rows[c][r] - 497);
-            rounded_rect_path(cr, x - 118, y - 56, 236, 112, 36);
+            rounded_rect_path(cr, x - 74, y - 54, 148, 108, 34);
             paint(cr, {mix(pal::sky, pal::white, 0.75), 0, 0.3, 0.6});
         }
-    paw_print(cr, 90, h - 40, 30, alpha(pal::sky, 0.5));
-    paw_print(cr, w - 90, h - 48, 30, alpha(pal::sky, 0.5));
+    // A trail of paw prints and hearts down the middle, between the two columns.
+    for (int i = 0; i < 7; ++i) {
+        const double x = 297 + (i % 2 ? 12 : -12), y = 170 + i * 76;
+        if (i % 3 == 1)
+            heart(cr, x, y, 26, alpha(pal::coral, 0.45), 0);
+        else
+            paw_print(cr, x, y, 26, alpha(pal::sky, 0.55));
+    }
 }
 
 void draw_close(cairo_t* cr, int w, int h) {
