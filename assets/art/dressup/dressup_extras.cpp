@@ -436,7 +436,7 @@ void toy(cairo_t* cr, int w, int h, int n) {
         cairo_fill(cr);
       }
       for (double s : {-1.0, 1.0}) {
-        ellipse_path(cr, x + s * 26, y + 70, 18, 13);
+        ellipse_path(cr, x + s * 26, y + 64, 18, 13);
         paint(cr, {fur, kLineSmall, 0.8, 0.7});
       }
       // A bow under the chin.
