@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Director.h"
 #include "game/scenes/Exit_PopUp_Ad_View.h"
@@ -117,6 +120,32 @@ TEST_F(DressupPress, EveryPressSparklesAtTheItemForHalfASecond) {
     }
 }
 
+TEST_F(DressupPress, SparklesEmitForHalfASecondWhateverTheirFileSays) {
+    // The same assets, but a sparkle file that would emit for 3 s.
+    namespace fs = std::filesystem;
+    const fs::path dir = dataDir() / "assets";
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(PUPPYDAY_ASSETS_DIR))
+        if (e.path().filename() != "attrection_star.plist") fs::create_symlink(e.path(), dir / e.path().filename());
+    std::ifstream in(fs::path(PUPPYDAY_ASSETS_DIR) / "attrection_star.plist");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string plist = text.str();
+    const std::string from = "<key>duration</key><real>0.5</real>";
+    const auto at = plist.find(from);
+    ASSERT_NE(at, std::string::npos);
+    plist.replace(at, from.size(), "<key>duration</key><real>3</real>");
+    std::ofstream(dir / "attrection_star.plist") << plist;
+    director().assets().setRoot(dir);
+
+    start();
+    press(W::toys);
+    ASSERT_NE(d->bursts.latest(), nullptr);
+    EXPECT_EQ(d->bursts.latest()->getDuration(), 0.5f);
+    advance(0.6);
+    EXPECT_FALSE(d->bursts.latest()->isActive()) << "emission ends after half a second";
+}
+
 TEST_F(DressupPress, FinishedSparklesGoAndTheKeptOneReadsAsEmpty) {
     start();
     press(W::hats);
@@ -184,8 +213,11 @@ TEST_F(DressupPress, BackButtonAndKeysOpenOneExitPopup) {
         return n;
     };
     ASSERT_EQ(popups(), 1);
-    for (const auto& c : d->getChildren())
-        if (dynamic_cast<Exit_PopUp_Ad_View*>(c.get())) EXPECT_EQ(c->getLocalZOrder(), 100);
+    for (const auto& c : d->getChildren()) {
+        if (dynamic_cast<Exit_PopUp_Ad_View*>(c.get())) {
+            EXPECT_EQ(c->getLocalZOrder(), 100);
+        }
+    }
     Which_View_Redirect = 10;
     key();
     EXPECT_EQ(Which_View_Redirect, 5) << "the code is written even while a popup is open";
