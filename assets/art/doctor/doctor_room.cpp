@@ -443,28 +443,53 @@ void draw_plaster(cairo_t* cr, int k, double len, double ht) {
 
 namespace {
 
+// The card's outline: a rounded board with a notch cut from its upper-left corner, where the
+// more button stays uncovered. (x0, y0)-(x1, y1) is the board, (nx, ny) the notch's corner.
+void notched_board_path(cairo_t* cr, double x0, double y0, double x1, double y1, double nx, double ny,
+                        double r) {
+    const double rn = r * 0.6;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, nx + r, y0 + r, r, kPi, 1.5 * kPi);
+    cairo_arc(cr, x1 - r, y0 + r, r, 1.5 * kPi, 2 * kPi);
+    cairo_arc(cr, x1 - r, y1 - r, r, 0, 0.5 * kPi);
+    cairo_arc(cr, x0 + r, y1 - r, r, 0.5 * kPi, kPi);
+    cairo_arc(cr, x0 + rn, ny + rn, rn, kPi, 1.5 * kPi);
+    cairo_arc_negative(cr, nx - rn, ny - rn, rn, 0.5 * kPi, 0);
+    cairo_close_path(cr);
+}
+
 void draw_bandage_panel(cairo_t* cr, int w, int h) {
-    // The board starts at design x 172, right of the more button (x < 175), so no part of the
-    // card lies over that button, which takes its touches first. Soft slots under the eight
-    // bandages (panel points of B1..B8); the close button sits in the header's right end.
-    const double x0 = 91, x1 = w - 9;
-    panel(cr, x0, 8, x1 - x0, h - 16, 44, pal::cream, pal::sky);
-    rounded_rect_path(cr, x0 + 16, 24, x1 - x0 - 32, 100, 30);
+    // Picture point of design (x, y): (x - 81, 857 - y). The board keeps right of x 176 above
+    // y 680 (the notch), so no part of the card lies over the more button (x < 175, y 690..820),
+    // which takes its touches first. Soft slots under the eight bandages (B1..B8); the close
+    // button sits in the header's right end.
+    const double x0 = 55, x1 = w - 9, y0 = 8, y1 = h - 8, nx = 95, ny = 177, in = 18;
+    notched_board_path(cr, x0, y0, x1, y1, nx, ny, 44);
+    paint(cr, {pal::sky, kLine, 0.8, 0.9});
+    notched_board_path(cr, x0 + in, y0 + in, x1 - in, y1 - in, nx + in, ny + in, 44 - in);
+    cairo_set_line_width(cr, 3);
+    set_color(cr, darken(pal::sky, 0.35));
+    cairo_stroke_preserve(cr);
+    set_color(cr, pal::cream);
+    cairo_fill_preserve(cr);
+    shade_path(cr, pal::cream, 0.6, 0.35);
+    cairo_new_path(cr);
+    rounded_rect_path(cr, nx + 16, 24, x1 - nx - 32, 100, 30);
     paint(cr, {pal::sky, kLineSmall, 1.0, 0.6});
     for (int i = 0; i < 3; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, x0 + 80 + i * 104, 74);
+        cairo_translate(cr, nx + 82 + i * 104, 74);
         cairo_rotate(cr, rad(i % 2 ? 10 : -10));
         draw_plaster(cr, i == 0 ? 1 : i == 1 ? 4 : 2, 84, 34);
         cairo_restore(cr);
     }
-    const double col[2] = {244.329254 - 381 + 300, 509.838745 - 381 + 300};
+    const double col[2] = {244.329254 - 81, 509.838745 - 81};
     const double rows[2][4] = {{672.796936, 542.041382, 418.201782, 280.314056},
                                {644.758972, 504.926117, 368.335175, 249.466446}};
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 4; ++r) {
-            const double x = col[c], y = 360 - (rows[c][r] - 497);
-            rounded_rect_path(cr, x - 74, y - 54, 148, 108, 34);
+            const double x = col[c], y = 857 - rows[c][r];
+            rounded_rect_path(cr, x - 70, y - 54, 140, 108, 34);
             paint(cr, {mix(pal::sky, pal::white, 0.75), 0, 0.3, 0.6});
         }
     // A trail of paw prints and hearts down the middle, between the two columns.
