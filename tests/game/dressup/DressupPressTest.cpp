@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Director.h"
+#include "game/app/Bridge.h"
 #include "game/scenes/Exit_PopUp_Ad_View.h"
 #include "tests/game/dressup/DressupTest.h"
 #include "tests/game/scenes/SceneTestUtil.h"
@@ -182,6 +183,21 @@ TEST_F(DressupPress, TouchesOffTheButtonsChangeNothingAndAreAlwaysTaken) {
     for (int w = 0; w < dressup_section::category_count; ++w) EXPECT_EQ(counter(W(w)), 0);
     EXPECT_EQ(traceCount("\"sound\""), 0);
     EXPECT_EQ(runningClass(), "dressup_section");
+}
+
+TEST_F(DressupPress, UnderTheBannerTheButtonsAreHitWhereTheyAreDrawn) {
+    configureHost("banner=256");
+    launch();  // the frame height the squeeze divides by
+    Brenvault::showBannerAdsTop();
+    start();
+    ASSERT_EQ(d->getScaleY(), 0.75f);
+    // Squeezed toward the bottom edge: the clothes button is drawn at y 731 * 0.75.
+    tap(689, 731);
+    EXPECT_EQ(d->cloth_count, 0) << "its unsqueezed place is empty now";
+    tap(689, 731 * 0.75f);
+    EXPECT_EQ(d->cloth_count, 1);
+    tap(689, 169 * 0.75f);
+    EXPECT_EQ(d->toy_count, 1);
 }
 
 TEST_F(DressupPress, MoreButtonClicksPulsesAndOpensMoreApps) {
