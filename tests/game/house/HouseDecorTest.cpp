@@ -139,10 +139,10 @@ TEST_F(HouseDecor, PopupYesOverThePillowButtonNeverPressesIt) {
     key();
     ASSERT_EQ(open_check, 1);
     clearTrace();
-    tap(132, 80);
-    EXPECT_EQ(h->pillow_count, 0);
+    tap(132, 80);  // the house is gone after this frame: only the trace tells what it did
+    h = nullptr;
     EXPECT_EQ(sounds("star.wav"), 0);
-    frames(1);
+    EXPECT_EQ(sounds("coloring_selected.mp3"), 0);
     EXPECT_EQ(runningClass(), "Level_Screen");
 }
 
