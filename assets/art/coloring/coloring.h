@@ -11,11 +11,12 @@
 namespace art::coloring {
 
 // One region of a line-art page: a closed path, the colour it wears on the page's thumbnail,
-// and whether it is a small solid detail in ink (a nose, a pupil) rather than a region to paint.
+// and whether it is a region to paint, a small solid detail (a nose, a pupil, an eye's shine),
+// an open line, or a gloss that only the coloured thumbnail shows (it would cover the paint).
 struct Region {
   std::function<void(cairo_t*)> path;
   Color fill;
-  enum Kind { Paint, Ink, Shine, Line } kind = Paint;
+  enum Kind { Paint, Ink, Shine, Line, Gloss } kind = Paint;
 };
 
 // The regions of page n (1..9), back to front, in page pixels (kPageW x kPageH, y down).

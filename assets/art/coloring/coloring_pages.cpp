@@ -184,7 +184,7 @@ std::vector<Region> page_regions(int n) {
       add(r, ellipse(280, 320, 150, 205), pal::coral);
       add(r, ellipse(280, 320, 70, 205), pal::sunshine);
       add(r, circle(280, 122, 24), pal::white);
-      add(r, ellipse(175, 215, 38, 22), pal::white, Region::Shine);
+      add(r, ellipse(175, 215, 38, 22), pal::white, Region::Gloss);
       add(r, star(100, 640, 58, -12), pal::sunshine);
       add(r, star(460, 640, 58, 12), pal::lilac);
       add(r, heart(280, 660, 110), pal::berry);
@@ -204,7 +204,7 @@ std::vector<Region> page_regions(int n) {
       puppy(r, 210, 275, 0.95, kChoc);
       add(r, circle(420, 590, 95), pal::coral);
       add(r, ellipse(420, 590, 36, 95), pal::sunshine);
-      add(r, ellipse(385, 545, 20, 12), pal::white, Region::Shine);
+      add(r, ellipse(385, 545, 20, 12), pal::white, Region::Gloss);
       break;
     case 7:
       for (auto [x, y, rr] : {std::tuple{90.0, 200.0, 38.0}, {470.0, 170.0, 46.0}, {400.0, 80.0, 28.0}})
@@ -233,7 +233,7 @@ std::vector<Region> page_regions(int n) {
       add(r, ellipse(280, 120, 70, 85), pal::sky);
       add(r, ellipse(410, 170, 70, 85), pal::grass);
       for (auto [x, y] : {std::pair{125.0, 135.0}, {255.0, 85.0}, {385.0, 135.0}})
-        add(r, ellipse(x, y, 14, 22), pal::white, Region::Shine);
+        add(r, ellipse(x, y, 14, 22), pal::white, Region::Gloss);
       puppy(r, 260, 420, 0.85, kSnow);
       add(r, heart(480, 420, 70), pal::berry);
       break;
@@ -268,6 +268,9 @@ void draw_outline(cairo_t* cr, const std::vector<Region>& regions, double line) 
       case Region::Line:
         stroke_ink(cr, line * 0.8);
         break;
+      case Region::Gloss:
+        cairo_new_path(cr);
+        break;
     }
   }
   cairo_new_path(cr);
@@ -285,6 +288,7 @@ void draw_coloured(cairo_t* cr, const std::vector<Region>& regions, double line)
         break;
       case Region::Ink:
       case Region::Shine:
+      case Region::Gloss:
         set_color(cr, g.fill);
         cairo_fill(cr);
         break;
