@@ -14,7 +14,7 @@ const Color kBackWood = darken(pal::wood, 0.12);
 const Color kRoof = pal::coral;
 const Color kCurtain = pal::berry;
 
-const HousePicture& spec(const std::string& name) {
+const HousePicture& picture_of(const std::string& name) {
   for (const auto& p : kHousePictures)
     if (name == p.name) return p;
   return kHousePictures[0];
@@ -23,7 +23,7 @@ const HousePicture& spec(const std::string& name) {
 // Runs `draw` in design space for the picture `name`.
 Draw in_design(const std::string& name, std::function<void(cairo_t*)> draw) {
   return [name, draw](cairo_t* cr, int w, int h) {
-    const auto& p = spec(name);
+    const auto& p = picture_of(name);
     cairo_save(cr);
     to_design(cr, w, h, p.x, p.y);
     draw(cr);
@@ -367,7 +367,7 @@ void garden(cairo_t* cr, int w, int h) {
 // big, clear thing to pick up.
 Draw thumb_of(const std::string& big) {
   return [big](cairo_t* cr, int w, int h) {
-    const auto& p = spec(big);
+    const auto& p = picture_of(big);
     const auto all = drawers();
     cairo_surface_t* tmp = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
     cairo_t* t = cairo_create(tmp);

@@ -51,6 +51,20 @@ TEST_F(HouseBuild, ReleasedOffTargetAPieceGoesBackAndCanOnlyBeRetakenOnItsTrayPo
     up();
 }
 
+// A touch the platform takes away lets go of the piece like a lifted finger.
+TEST_F(HouseBuild, ACancelledTouchSendsTheHeldPieceBack) {
+    start();
+    advance(1.05);
+    down(375, 277);
+    move(300, 450);
+    ASSERT_EQ(state(0), house_making::kHeld);
+    director().events().touchCancelled(director().convertToUI({300, 450}));
+    frames(1);
+    EXPECT_EQ(state(0), house_making::kWaiting);
+    advance(0.3);
+    EXPECT_EQ(at(piece(0)), Vec2(375, 277));
+}
+
 TEST_F(HouseBuild, APlacedPieceIsNeverTakenAgain) {
     start();
     buildTo(1);
