@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kLayerTag = 600;
 
-void play(const char* file) { Director::get().audio().play2d(file); }
+void play(const char* file) {
+    Director::get().audio().play2d(file);
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ bool Eating_View::init() {
     buildLayout();
 
     // The hand comes after a second and then pokes at the food-bowl tool.
-    hand->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Arrow_Action(0); })));
+    hand->runAction(
+        Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Arrow_Action(0); })));
 
     auto keys = KeyListener::create();
     keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
@@ -100,11 +103,13 @@ void Eating_View::buildBowlAndPopup() {
     wash_popup = addChild(Layer::create(), 10);
     wash_popup->setPosition(-300, 12);
     wash_popup->setScale(0);
-    popup_bg = addSprite(wash_popup, "bowl_wash_popup.png", {winSize.width / 2, winSize.height / 2});
+    popup_bg =
+        addSprite(wash_popup, "bowl_wash_popup.png", {winSize.width / 2, winSize.height / 2});
     popup_bowl = addSprite(wash_popup, "food_bowl.png", P(598, 571));
     water_stream = addSprite(wash_popup, "bowl_water_animation_1.png", P(261, 651));
     water_stream->setVisible(false);
-    popup_fg = addSprite(wash_popup, "bowl_wash_popup_up.png", {winSize.width / 2, winSize.height / 2});
+    popup_fg =
+        addSprite(wash_popup, "bowl_wash_popup_up.png", {winSize.width / 2, winSize.height / 2});
 
     inside_food = addSprite(bowl_down, "inside_food.png", {166, 92});
     inside_food->setOpacity(0);
@@ -136,7 +141,9 @@ Rect Eating_View::popupBowlBox() const {
     return wash_popup->nodeToParentTransform().applyRect(popup_bowl->getBoundingBox());
 }
 
-bool Eating_View::popupClosed() const { return wash_popup->getScaleX() == 0 && wash_popup->getScaleY() == 0; }
+bool Eating_View::popupClosed() const {
+    return wash_popup->getScaleX() == 0 && wash_popup->getScaleY() == 0;
+}
 
 bool Eating_View::onTouchBegan(Touch* touch, Event*) {
     const Vec2 p = touchPoint(touch);
@@ -163,11 +170,17 @@ bool Eating_View::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void Eating_View::onTouchMoved(Touch* touch, Event*) { feedMoved(touchPoint(touch)); }
+void Eating_View::onTouchMoved(Touch* touch, Event*) {
+    feedMoved(touchPoint(touch));
+}
 
-void Eating_View::onTouchEnded(Touch*, Event*) { feedEnded(); }
+void Eating_View::onTouchEnded(Touch*, Event*) {
+    feedEnded();
+}
 
-void Eating_View::onKeyReleased(KeyCode, Event*) { Exit_PopUp_Ad_View::open_over(this, kExitCode); }
+void Eating_View::onKeyReleased(KeyCode, Event*) {
+    Exit_PopUp_Ad_View::open_over(this, kExitCode);
+}
 
 void Eating_View::parkHand(float x, float y) {
     hand->stopAllActions();
@@ -192,7 +205,9 @@ void Eating_View::burstAt(const char* file, Vec2 at, int z) {
 
 // --- timer callbacks ---
 
-void Eating_View::mangae_touch_method(float) { touch_lock = 0; }
+void Eating_View::mangae_touch_method(float) {
+    touch_lock = 0;
+}
 
 void Eating_View::Arrow_Action(float) {
     hand->setVisible(true);
@@ -202,9 +217,9 @@ void Eating_View::Arrow_Action(float) {
 void Eating_View::Arrow_Move_Action(float) {
     hand->setVisible(true);
     hand->setPosition(P(206, 101));
-    hand->runAction(RepeatForever::create(Sequence::create(MoveTo::create(0.5f, P(637, 378)), DelayTime::create(0.5f),
-                                                           Hide::create(), MoveTo::create(0.1f, P(206, 101)),
-                                                           Show::create())));
+    hand->runAction(RepeatForever::create(
+        Sequence::create(MoveTo::create(0.5f, P(637, 378)), DelayTime::create(0.5f), Hide::create(),
+                         MoveTo::create(0.1f, P(206, 101)), Show::create())));
 }
 
 void Eating_View::Particle_Method(float) {
@@ -220,9 +235,13 @@ void Eating_View::Particle_Method(float) {
     }
 }
 
-void Eating_View::Bubble_Method(float) { burstAt("bathBubbles.plist", popup_bowl->getPosition(), 15); }
+void Eating_View::Bubble_Method(float) {
+    burstAt("bathBubbles.plist", popup_bowl->getPosition(), 15);
+}
 
-void Eating_View::Lips_Expression(float) { pet.setMouth(3); }
+void Eating_View::Lips_Expression(float) {
+    pet.setMouth(3);
+}
 
 void Eating_View::View_End_Method(float) {
     play("dog_smile.mp3");
@@ -230,8 +249,18 @@ void Eating_View::View_End_Method(float) {
     burstAt("end_particle.plist", background->getPosition(), 0);
 }
 
-void Eating_View::Water_Sound(float) { play("pouring.mp3"); }
-void Eating_View::Milk_Sound(float) { play("Milk.mp3"); }
-void Eating_View::Food_In_Bowl_Sound(float) { play("put_dog_food_in_bowl.mp3"); }
-void Eating_View::Bowl_After_Jump_Sound(float) { play("splash_on_water.mp3"); }
-void Eating_View::Popup_Close_Sound(float) { play("pop_up_close.mp3"); }
+void Eating_View::Water_Sound(float) {
+    play("pouring.mp3");
+}
+void Eating_View::Milk_Sound(float) {
+    play("Milk.mp3");
+}
+void Eating_View::Food_In_Bowl_Sound(float) {
+    play("put_dog_food_in_bowl.mp3");
+}
+void Eating_View::Bowl_After_Jump_Sound(float) {
+    play("splash_on_water.mp3");
+}
+void Eating_View::Popup_Close_Sound(float) {
+    play("pop_up_close.mp3");
+}

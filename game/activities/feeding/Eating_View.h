@@ -108,10 +108,10 @@ private:
     void burstAt(const char* file, engine::Vec2 at, int z);
 
     // Steps of a touch, in the order they are tested.
-    void washBegan(engine::Vec2 p);       // food-bowl tool
-    void secondWashBegan(engine::Vec2 p); // milk-and-water bowl
-    void popupBegan(engine::Vec2 p);      // popup bowl and water tap
-    void feedBegan(engine::Vec2 p);       // milk, water, bone tool, bone, food bag, bowl pick-up
+    void washBegan(engine::Vec2 p);        // food-bowl tool
+    void secondWashBegan(engine::Vec2 p);  // milk-and-water bowl
+    void popupBegan(engine::Vec2 p);       // popup bowl and water tap
+    void feedBegan(engine::Vec2 p);        // milk, water, bone tool, bone, food bag, bowl pick-up
     void pour(engine::Sprite* sprite, const char* frame1, const char* frame2, const char* frame3,
               const char* frame4);
     void feedMoved(engine::Vec2 p);

@@ -9,49 +9,60 @@ using namespace engine;
 
 namespace {
 
-void play(const char* file) { Director::get().audio().play2d(file); }
+void play(const char* file) {
+    Director::get().audio().play2d(file);
+}
 
 }  // namespace
 
-void Eating_View::pour(Sprite* sprite, const char* frame1, const char* frame2, const char* frame3, const char* frame4) {
-    sprite->runAction(Sequence::create(Show::create(),
-                                       Animate::create({frame1, frame2, frame3, frame4, frame3, frame4, frame3, frame4,
-                                                        frame3, frame4, frame3, frame4, frame2, frame1},
-                                                       0.2f),
-                                       Hide::create()));
+void Eating_View::pour(Sprite* sprite, const char* frame1, const char* frame2, const char* frame3,
+                       const char* frame4) {
+    // Twelve frames of 0.2 s: the pour is over when the step unlocks at 2.4 s.
+    sprite->runAction(
+        Sequence::create(Show::create(),
+                         Animate::create({frame1, frame2, frame3, frame4, frame3, frame4, frame3,
+                                          frame4, frame3, frame4, frame2, frame1},
+                                         0.2f),
+                         Hide::create()));
 }
 
 void Eating_View::feedBegan(Vec2 p) {
-    if (milk_state == 0 && drink_state == 3 && handShown() && milk_carton->getBoundingBox().containsPoint(p)) {
+    if (milk_state == 0 && drink_state == 3 && handShown() &&
+        milk_carton->getBoundingBox().containsPoint(p)) {
         play("button_press.mp3");
         milk_state = 1;
         lock();
         hand->stopAllActions();
         hand->setVisible(false);
-        pour(milk_pour, "milk_animation_1.png", "milk_animation_2.png", "milk_animation_3.png", "milk_animation_4.png");
+        pour(milk_pour, "milk_animation_1.png", "milk_animation_2.png", "milk_animation_3.png",
+             "milk_animation_4.png");
         schedule(&Eating_View::Milk_Sound, 0.78f, 2, 0.4f);
-        inside_milk->runAction(Sequence::create(DelayTime::create(0.4f), ScaleTo::create(1.8f, avg)));
+        inside_milk->runAction(
+            Sequence::create(DelayTime::create(0.4f), ScaleTo::create(1.8f, avg)));
         think[3]->runAction(ScaleTo::create(0.5f, 0));
         scheduleOnce(&Eating_View::Arrow_Move_Action, 2.4f);
         unlockAfter(2.4f);
         scheduleOnce(&Eating_View::Particle_Method, 2.4f);
     }
-    if (drink_state == 0 && milk_water_bowl_state == 1 && handShown() && water_panel->getBoundingBox().containsPoint(p)) {
+    if (drink_state == 0 && milk_water_bowl_state == 1 && handShown() &&
+        water_panel->getBoundingBox().containsPoint(p)) {
         play("button_press.mp3");
         drink_state = 1;
         lock();
         hand->stopAllActions();
         hand->setVisible(false);
-        pour(water_pour, "water_animation_11.png", "water_animation_12.png", "water_animation_13.png",
-             "water_animation_14.png");
+        pour(water_pour, "water_animation_11.png", "water_animation_12.png",
+             "water_animation_13.png", "water_animation_14.png");
         scheduleOnce(&Eating_View::Water_Sound, 0.4f);
-        inside_water->runAction(Sequence::create(DelayTime::create(0.4f), ScaleTo::create(1.8f, avg)));
+        inside_water->runAction(
+            Sequence::create(DelayTime::create(0.4f), ScaleTo::create(1.8f, avg)));
         think[4]->runAction(ScaleTo::create(0.5f, 0));
         scheduleOnce(&Eating_View::Arrow_Move_Action, 2.4f);
         unlockAfter(2.4f);
         scheduleOnce(&Eating_View::Particle_Method, 2.4f);
     }
-    if (bone_state == 0 && bowl_wash_state == 4 && handShown() && bone_tool->getBoundingBox().containsPoint(p)) {
+    if (bone_state == 0 && bowl_wash_state == 4 && handShown() &&
+        bone_tool->getBoundingBox().containsPoint(p)) {
         play("button_press.mp3");
         bone_state = 1;
         lock();
@@ -62,20 +73,24 @@ void Eating_View::feedBegan(Vec2 p) {
         unlockAfter(1.0f);
         scheduleOnce(&Eating_View::Particle_Method, 1.0f);
     }
-    if (bone_state == 1 && bones[1]->getBoundingBox().containsPoint(p) && bones[1]->getOpacity() == 255) {
+    if (bone_state == 1 && bones[1]->getBoundingBox().containsPoint(p) &&
+        bones[1]->getOpacity() == 255) {
         play("button_press.mp3");
         bone_state = 2;
         bones[1]->setLocalZOrder(9);
         // A bone still sliding home would otherwise be pulled away from the finger.
         bones[1]->stopAllActions();
     }
-    if (food_state == 0 && bone_state == 3 && handShown() && food_bag->getBoundingBox().containsPoint(p)) {
+    if (food_state == 0 && bone_state == 3 && handShown() &&
+        food_bag->getBoundingBox().containsPoint(p)) {
         play("button_press.mp3");
         food_state = 1;
         lock();
         parkHand(585, 684);
-        pour(food_pour, "puppy_food_1.png", "puppy_food_2.png", "puppy_food_3.png", "puppy_food_4.png");
-        inside_food->runAction(Sequence::create(DelayTime::create(0.2f), FadeTo::create(1.8f, 255)));
+        pour(food_pour, "puppy_food_1.png", "puppy_food_2.png", "puppy_food_3.png",
+             "puppy_food_4.png");
+        inside_food->runAction(
+            Sequence::create(DelayTime::create(0.2f), FadeTo::create(1.8f, 255)));
         think[2]->runAction(ScaleTo::create(0.5f, 0));
         scheduleOnce(&Eating_View::Food_In_Bowl_Sound, 0.8f);
         scheduleOnce(&Eating_View::Arrow_Move_Action, 2.4f);
@@ -88,7 +103,8 @@ void Eating_View::feedBegan(Vec2 p) {
             play("button_press.mp3");
             takeBowl();
         }
-        if (drink_state == 1 && inside_water->getScaleX() == avg && inside_water->getScaleY() == avg) {
+        if (drink_state == 1 && inside_water->getScaleX() == avg &&
+            inside_water->getScaleY() == avg) {
             drink_state = 2;
             play("button_press.mp3");
             takeBowl();
@@ -129,9 +145,11 @@ void Eating_View::feedMoved(Vec2 p) {
             parkHand(258, 367);
             pet.setMouth(5);
             bone->setPosition(P(591, 375));
-            bone->runAction(Sequence::create(DelayTime::create(1.0f), ScaleTo::create(1.0f, 0.93f * avg),
+            bone->runAction(Sequence::create(DelayTime::create(1.0f),
+                                             ScaleTo::create(1.0f, 0.93f * avg),
                                              MoveTo::create(0.5f, {591 * sx, 375 * sy - 500})));
-            think[2]->runAction(Sequence::create(DelayTime::create(2.5f), ScaleTo::create(0.5f, 0.8f * avg)));
+            think[2]->runAction(
+                Sequence::create(DelayTime::create(2.5f), ScaleTo::create(0.5f, 0.8f * avg)));
             scheduleOnce(&Eating_View::Lips_Expression, 2.5f);
             scheduleOnce(&Eating_View::Arrow_Action, 3.0f);
             scheduleOnce(&Eating_View::Particle_Method, 2.5f);
@@ -145,7 +163,8 @@ void Eating_View::feedMoved(Vec2 p) {
     };
     auto homeAfter = [this](float delay) {
         for (Sprite* half : {bowl_down, bowl_up})
-            half->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(0.3f, P(189, 110))));
+            half->runAction(
+                Sequence::create(DelayTime::create(delay), MoveTo::create(0.3f, P(189, 110))));
     };
     if (carry(food_state)) {
         play("dog_eat.mp3");
@@ -167,7 +186,8 @@ void Eating_View::feedMoved(Vec2 p) {
         hand->setPosition(P(267, 530));
         homeAfter(2.0f);
         inside_water->runAction(FadeOut::create(2.0f));
-        think[3]->runAction(Sequence::create(DelayTime::create(2.0f), ScaleTo::create(0.5f, 0.8f * avg)));
+        think[3]->runAction(
+            Sequence::create(DelayTime::create(2.0f), ScaleTo::create(0.5f, 0.8f * avg)));
         scheduleOnce(&Eating_View::Lips_Expression, 2.0f);
         scheduleOnce(&Eating_View::Arrow_Action, 2.5f);
         scheduleOnce(&Eating_View::Particle_Method, 2.0f);
@@ -179,7 +199,8 @@ void Eating_View::feedMoved(Vec2 p) {
         hand->setPosition(P(267, 530));
         // The empty bowl goes home and on out of the kitchen.
         for (Sprite* half : {bowl_down, bowl_up})
-            half->runAction(Sequence::create(DelayTime::create(2.0f), MoveTo::create(0.3f, P(189, 110)),
+            half->runAction(Sequence::create(DelayTime::create(2.0f),
+                                             MoveTo::create(0.3f, P(189, 110)),
                                              MoveTo::create(0.3f, P(-189, 110))));
         inside_milk->runAction(FadeOut::create(2.0f));
         scheduleOnce(&Eating_View::Lips_Expression, 2.0f);
@@ -199,6 +220,7 @@ void Eating_View::feedEnded() {
         play("return_tool.mp3");
         for (int* state : {&food_state, &drink_state, &milk_state})
             if (*state == 2) *state = 1;
-        for (Sprite* half : {bowl_down, bowl_up}) half->runAction(MoveTo::create(0.3f, P(189, 110)));
+        for (Sprite* half : {bowl_down, bowl_up})
+            half->runAction(MoveTo::create(0.3f, P(189, 110)));
     }
 }

@@ -9,12 +9,15 @@ using namespace engine;
 
 namespace {
 
-void play(const char* file) { Director::get().audio().play2d(file); }
+void play(const char* file) {
+    Director::get().audio().play2d(file);
+}
 
 }  // namespace
 
 void Eating_View::washBegan(Vec2 p) {
-    if (bowl_wash_state != 0 || !handShown() || !food_bowl_tool->getBoundingBox().containsPoint(p)) return;
+    if (bowl_wash_state != 0 || !handShown() || !food_bowl_tool->getBoundingBox().containsPoint(p))
+        return;
     play("button_press.mp3");
     play("pop_up_open.mp3");
     lock();
@@ -48,7 +51,8 @@ void Eating_View::secondWashBegan(Vec2 p) {
 void Eating_View::popupBegan(Vec2 p) {
     // The popup bowl is tested where it is drawn: while the popup is closed it is a point far
     // off the kitchen's tools, so a tap on the puppy never washes an invisible bowl.
-    if ((bowl_wash_state == 1 || milk_water_bowl_state == 1) && popupBowlBox().containsPoint(p) && handShown()) {
+    if ((bowl_wash_state == 1 || milk_water_bowl_state == 1) && popupBowlBox().containsPoint(p) &&
+        handShown()) {
         play("button_press.mp3");
         lock();
         bowl_wash_state = 2;
@@ -78,24 +82,30 @@ void Eating_View::popupBegan(Vec2 p) {
             hand->setRotation(0);
             wish = think[1];
         }
-        wish->runAction(Sequence::create(DelayTime::create(3.1f), ScaleTo::create(0.5f, 0.8f * avg)));
+        wish->runAction(
+            Sequence::create(DelayTime::create(3.1f), ScaleTo::create(0.5f, 0.8f * avg)));
         water_stream->setVisible(true);
         water_stream->runAction(Sequence::create(
-            Animate::create({"bowl_water_animation_1.png", "bowl_water_animation_2.png", "bowl_water_animation_3.png",
-                             "bowl_water_animation_4.png", "bowl_water_animation_3.png", "bowl_water_animation_4.png",
-                             "bowl_water_animation_3.png", "bowl_water_animation_4.png", "bowl_water_animation_3.png",
-                             "bowl_water_animation_4.png", "bowl_water_animation_3.png", "bowl_water_animation_4.png",
-                             "bowl_water_animation_3.png", "bowl_water_animation_4.png", "bowl_water_animation_3.png",
-                             "bowl_water_animation_4.png", "bowl_water_animation_3.png", "bowl_water_animation_4.png",
-                             "bowl_water_animation_3.png", "bowl_water_animation_4.png", "bowl_water_animation_2.png",
-                             "bowl_water_animation_1.png"},
+            Animate::create({"bowl_water_animation_1.png", "bowl_water_animation_2.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_3.png", "bowl_water_animation_4.png",
+                             "bowl_water_animation_2.png", "bowl_water_animation_1.png"},
                             0.1f),
             Hide::create()));
         popup_bowl->runAction(
             Sequence::create(DelayTime::create(2.2f), JumpTo::create(0.3f, P(598, 571), 100, 1)));
         wash_popup->runAction(Sequence::create(
-            DelayTime::create(2.8f), Spawn::create(ScaleTo::create(0.5f, 0), MoveTo::create(0.5f, {-300, 450}))));
-        for (Sprite* half : {bowl_down, bowl_up}) half->runAction(Sequence::create(DelayTime::create(3.1f), Show::create()));
+            DelayTime::create(2.8f),
+            Spawn::create(ScaleTo::create(0.5f, 0), MoveTo::create(0.5f, {-300, 450}))));
+        for (Sprite* half : {bowl_down, bowl_up})
+            half->runAction(Sequence::create(DelayTime::create(3.1f), Show::create()));
         scheduleOnce(&Eating_View::Bubble_Method, 0.4f);
         scheduleOnce(&Eating_View::Particle_Method, 2.2f);
         unlockAfter(2.8f);

@@ -9,9 +9,7 @@
 #include "tests/game/GameTest.h"
 
 class FeedingTest : public GameTest {
-protected:
-    Eating_View* f = nullptr;
-
+public:
     // Places the scene puts its tools and bowl, design points.
     static constexpr float kFoodBowlToolX = 81, kFoodBowlToolY = 492;
     static constexpr float kPopupBowlX = 598, kPopupBowlY = 571;
@@ -25,6 +23,9 @@ protected:
     static constexpr float kMilkX = 174, kMilkY = 517;
     static constexpr float kMouthX = 587, kMouthY = 366;
 
+protected:
+    Eating_View* f = nullptr;
+
     void start(int pet = 1) {
         which_character = pet;
         LevelNo = 5;
@@ -35,7 +36,9 @@ protected:
 
     static engine::Vec2 at(engine::Node* n) { return n->getPosition(); }
     std::string mouth() const { return f->pet.part(PetRig::mouth)->pictureName(); }
-    int sounds(const std::string& file) const { return traceCount({"\"sound\"", "\"play\"", "\"" + file + "\""}); }
+    int sounds(const std::string& file) const {
+        return traceCount({"\"sound\"", "\"play\"", "\"" + file + "\""});
+    }
 
     // Carries whatever the finger takes at (x, y) to the mouth and lets go.
     void carryToMouth(float x, float y) {
