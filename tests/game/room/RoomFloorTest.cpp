@@ -46,8 +46,14 @@ TEST_F(RoomFloor, APoopGoesFromTheFloorToTheScoopToTheBin) {
     up();
     advance(0.25);
     EXPECT_EQ(g->poop_tool->pictureName(), "poop_remove_tool.png");
+    EXPECT_TRUE(g->tool_poops[0]->isVisible());  // dropping out of the scoop
+    EXPECT_FALSE(g->tool_poops[1]->isVisible());
+    EXPECT_EQ(g->dustbin_body->getNumberOfRunningActions(), 1u);  // the wobble
     EXPECT_TRUE(traceHas({"\"sound\"", "poop_goes_dusbin.mp3"}));
     advance(0.5);
+    EXPECT_FALSE(g->tool_poops[0]->isVisible());
+    EXPECT_EQ(at(g->tool_poops[0]).x, 68);
+    EXPECT_EQ(at(g->tool_poops[0]).y, 62 - 100);
     EXPECT_EQ(g->poop_tool_state, 0);
     EXPECT_EQ(g->poop_tool->getLocalZOrder(), 6);
     EXPECT_TRUE(traceHas({"\"sound\"", "poop_trase.mp3"}));

@@ -57,6 +57,25 @@ TEST_F(RoomWall, TheSwatterMustBeTakenAgainForEveryMosquito) {
     EXPECT_EQ(traceCount({"\"sound\"", "kill_"}), 2);
 }
 
+TEST_F(RoomWall, TheSwatterTakenOnItsWayHomeStaysWithTheFinger) {
+    upToMosquitoes();
+    down(153, 200);
+    const engine::Vec2 f = swatFinger(0);
+    move(f.x, f.y);
+    up();
+    advance(1.55);  // free again, still gliding home
+    ASSERT_EQ(g->mosquito_state, 0);
+    ASSERT_GT(g->swatter->getNumberOfRunningActions(), 0u);
+    const engine::Vec2 p = at(g->swatter);
+    down(p.x, p.y);
+    EXPECT_EQ(g->mosquito_state, 1);
+    EXPECT_EQ(g->swatter->getNumberOfRunningActions(), 0u);
+    move(500, 100);
+    advance(0.5);
+    EXPECT_EQ(at(g->swatter).x, 500);
+    EXPECT_EQ(at(g->swatter).y, 100);
+}
+
 TEST_F(RoomWall, TheLastSwatSendsTheSwatterAwayAndShowsTheLampHint) {
     upToMosquitoes();
     swatOne(0);
