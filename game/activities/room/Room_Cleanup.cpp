@@ -13,7 +13,9 @@ using namespace engine;
 
 namespace {
 
-void play(const char* file) { Director::get().audio().play2d(file); }
+void play(const char* file) {
+    Director::get().audio().play2d(file);
+}
 
 }  // namespace
 
@@ -39,9 +41,12 @@ const std::array<Vec2, 4>& Room_Cleanup::thumbPlaces() {
 
 const PraiseList& Room_Cleanup::praiseList() {
     static const PraiseList list{
-        "wonderful.mp3", "cool.mp3",      "nice.mp3",    "Vary_Good.mp3", "wow.mp3",     "Fantastic.mp3",
-        "beautiful.mp3", "Excellent.mp3", "owsome.mp3",  "Amazing.mp3",   "perfect.mp3", "pretty.mp3",
-        "Well_Done.mp3", "sound_1.mp3",   "sound_2.mp3", "sound_4.mp3",   "sound_5.mp3", "sound_6.mp3",
+        "wonderful.mp3", "cool.mp3",      "nice.mp3",
+        "Vary_Good.mp3", "wow.mp3",       "Fantastic.mp3",
+        "beautiful.mp3", "Excellent.mp3", "owsome.mp3",
+        "Amazing.mp3",   "perfect.mp3",   "pretty.mp3",
+        "Well_Done.mp3", "sound_1.mp3",   "sound_2.mp3",
+        "sound_4.mp3",   "sound_5.mp3",   "sound_6.mp3",
         "sound_7.mp3",   "sound_8.mp3",   "",
     };
     return list;
@@ -59,7 +64,8 @@ Sprite* Room_Cleanup::addHint(Vec2 at, float factor, bool down, int z) {
     hand->setVisible(false);
     const Vec2 home = P(at);
     const Vec2 near = down ? Vec2{home.x, home.y - 10} : Vec2{home.x - 10, home.y};
-    hand->runAction(RepeatForever::create(Sequence::create(MoveTo::create(0.3f, near), MoveTo::create(0.3f, home))));
+    hand->runAction(RepeatForever::create(
+        Sequence::create(MoveTo::create(0.3f, near), MoveTo::create(0.3f, home))));
     return hand;
 }
 
@@ -85,8 +91,8 @@ bool Room_Cleanup::init() {
     spray_particles = WeakHandle<ParticleSystem>(spray);
     buildPuppy();
 
-    poop_tool->runAction(
-        Sequence::create(DelayTime::create(1.0f), EaseBackInOut::create(MoveTo::create(1.0f, P(kPoopHome)))));
+    poop_tool->runAction(Sequence::create(
+        DelayTime::create(1.0f), EaseBackInOut::create(MoveTo::create(1.0f, P(kPoopHome)))));
     schedule(&Room_Cleanup::bee_action, 1.5f);
 
     auto touch = TouchListener::create();
@@ -107,13 +113,13 @@ void Room_Cleanup::buildRoom() {
     background = addSprite(this, "room_cleanup_bg.png", {384, 512});
     back_button = addSprite(this, "back.png", {49, 866});
     more_button = addSprite(this, "More.png", {63, 753}, 0, 0.7f);
-    more_button->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.5f, 0.35f * (sx + sy)), ScaleTo::create(0.5f, 0.4f * (sx + sy)))));
+    more_button->runAction(RepeatForever::create(Sequence::create(
+        ScaleTo::create(0.5f, 0.35f * (sx + sy)), ScaleTo::create(0.5f, 0.4f * (sx + sy)))));
     next_button = addChild(Sprite::create("next.png"));
     next_button->setPosition(700 * sx + 4000, 865 * sy);
     next_button->setScale(sx, sy);
-    next_button->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.3f, 0.55f * (sx + sy)), ScaleTo::create(0.3f, 0.5f * (sx + sy)))));
+    next_button->runAction(RepeatForever::create(Sequence::create(
+        ScaleTo::create(0.3f, 0.55f * (sx + sy)), ScaleTo::create(0.3f, 0.5f * (sx + sy)))));
     wall_lamp = addSprite(this, "broken_lemp.png", {679, 522});
 
     const Vec2 mosquitoAt[] = {{149, 682}, {248, 801}, {342, 685}};
@@ -237,7 +243,9 @@ void Room_Cleanup::onTouchEnded(Touch*, Event*) {
     wallEnded();
 }
 
-void Room_Cleanup::onKeyReleased(KeyCode, Event*) { Exit_PopUp_Ad_View::open_over(this, kExitCode); }
+void Room_Cleanup::onKeyReleased(KeyCode, Event*) {
+    Exit_PopUp_Ad_View::open_over(this, kExitCode);
+}
 
 void Room_Cleanup::startLoop(const char* file) {
     auto& audio = Director::get().audio();
@@ -247,9 +255,13 @@ void Room_Cleanup::startLoop(const char* file) {
     audio.pause(loop_sound_id);
 }
 
-void Room_Cleanup::pauseLoop() { Director::get().audio().pause(loop_sound_id); }
+void Room_Cleanup::pauseLoop() {
+    Director::get().audio().pause(loop_sound_id);
+}
 
-void Room_Cleanup::resumeLoop() { Director::get().audio().resume(loop_sound_id); }
+void Room_Cleanup::resumeLoop() {
+    Director::get().audio().resume(loop_sound_id);
+}
 
 void Room_Cleanup::bee_action(float) {
     static constexpr int kPairs[3][2] = {{0, 1}, {0, 2}, {2, 1}};
@@ -257,12 +269,15 @@ void Room_Cleanup::bee_action(float) {
     for (int m : kPairs[r]) {
         Sprite* bee = mosquitoes[m];
         const Vec2 at = bee->getPosition();
-        bee->runAction(Sequence::create(MoveTo::create(0.3f, {at.x, at.y + 5}), MoveTo::create(0.3f, {at.x, at.y - 5}),
+        bee->runAction(Sequence::create(MoveTo::create(0.3f, {at.x, at.y + 5}),
+                                        MoveTo::create(0.3f, {at.x, at.y - 5}),
                                         MoveTo::create(0.3f, at)));
     }
 }
 
-void Room_Cleanup::mangae_touch_method(float) { touch_lock = 0; }
+void Room_Cleanup::mangae_touch_method(float) {
+    touch_lock = 0;
+}
 
 void Room_Cleanup::Particle_Method(float) {
     if (spray_state == 0) {
@@ -284,9 +299,10 @@ void Room_Cleanup::Particle_Method(float) {
     if (allThree) {
         lamp_part_state[0] = 4;
         lamp_popup->runAction(Sequence::create(
-            DelayTime::create(0.3f), Spawn::create(MoveTo::create(0.5f, P(304, -10)), ScaleTo::create(0.5f, 0))));
-        room_spray->runAction(
-            Sequence::create(DelayTime::create(0.8f), EaseBackInOut::create(MoveTo::create(1.0f, P(kSprayHome)))));
+            DelayTime::create(0.3f),
+            Spawn::create(MoveTo::create(0.5f, P(304, -10)), ScaleTo::create(0.5f, 0))));
+        room_spray->runAction(Sequence::create(
+            DelayTime::create(0.8f), EaseBackInOut::create(MoveTo::create(1.0f, P(kSprayHome)))));
         scheduleOnce(&Room_Cleanup::Popup_Close_Sound, 0.3f);
         scheduleOnce(&Room_Cleanup::Lamp_Texture_Change, 0.8f);
     }
@@ -302,23 +318,29 @@ void Room_Cleanup::Particle_Method(float) {
     if (puddles[0]->getRotation() == 2 && puddles[1]->getRotation() == 2) {
         water_state = 2;
         for (Sprite* puddle : puddles) puddle->setRotation(3);
-        water_tool->runAction(Sequence::create(EaseBackInOut::create(MoveTo::create(0.3f, P(kWaterHome))),
-                                               EaseBackInOut::create(MoveTo::create(1.0f, P(-99, 501)))));
-        swatter->runAction(
-            Sequence::create(DelayTime::create(1.3f), EaseBackInOut::create(MoveTo::create(1.0f, P(kSwatterHome)))));
+        water_tool->runAction(
+            Sequence::create(EaseBackInOut::create(MoveTo::create(0.3f, P(kWaterHome))),
+                             EaseBackInOut::create(MoveTo::create(1.0f, P(-99, 501)))));
+        swatter->runAction(Sequence::create(
+            DelayTime::create(1.3f), EaseBackInOut::create(MoveTo::create(1.0f, P(kSwatterHome)))));
         scheduleOnce(&Room_Cleanup::mangae_touch_method, 1.3f);
     }
     play_random_praise(praiseList());
 }
 
-void Room_Cleanup::Popup_Close_Sound(float) { play("pop_up_close.mp3"); }
+void Room_Cleanup::Popup_Close_Sound(float) {
+    play("pop_up_close.mp3");
+}
 
-void Room_Cleanup::Lamp_Texture_Change(float) { wall_lamp->setTexture("fix_lemp.png"); }
+void Room_Cleanup::Lamp_Texture_Change(float) {
+    wall_lamp->setTexture("fix_lemp.png");
+}
 
 void Room_Cleanup::View_End_Method(float) {
     next_button->setPosition(P(700, 865));
     auto walk = [this](Sprite* s, float x) {
-        if (s) s->runAction(EaseBackInOut::create(MoveTo::create(1.0f, {x * sx, s->getPositionY()})));
+        if (s)
+            s->runAction(EaseBackInOut::create(MoveTo::create(1.0f, {x * sx, s->getPositionY()})));
     };
     for (std::size_t n = 0; n < PetRig::part_count; ++n) {
         const auto part = static_cast<PetRig::Part>(n);

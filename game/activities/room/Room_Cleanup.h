@@ -19,7 +19,9 @@
 
 class Room_Cleanup : public engine::Layer, public DesignSpace {
 public:
-    static std::shared_ptr<engine::Scene> createScene() { return engine::sceneWith<Room_Cleanup>(); }
+    static std::shared_ptr<engine::Scene> createScene() {
+        return engine::sceneWith<Room_Cleanup>();
+    }
     static std::shared_ptr<Room_Cleanup> create() { return engine::createLayer<Room_Cleanup>(); }
     bool init() override;
 

@@ -9,9 +9,13 @@ using namespace engine;
 
 namespace {
 
-void play(const char* file) { Director::get().audio().play2d(file); }
+void play(const char* file) {
+    Director::get().audio().play2d(file);
+}
 
-std::shared_ptr<EaseAction> easeTo(float d, Vec2 to) { return EaseBackInOut::create(MoveTo::create(d, to)); }
+std::shared_ptr<EaseAction> easeTo(float d, Vec2 to) {
+    return EaseBackInOut::create(MoveTo::create(d, to));
+}
 
 // Poop k's progress is kept on its hint hand as (rotation, opacity).
 constexpr float kOnFloor = 0, kInTool = 10, kInBin = 20, kChoreDone = 40;
@@ -53,7 +57,8 @@ void Room_Cleanup::binWobble(Sprite* part) {
         Spawn::create(ScaleTo::create(0.2f, sx, 1.1f * sy), RotateTo::create(0.2f, -2)),
         Spawn::create(ScaleTo::create(0.2f, sx, 1.2f * sy), RotateTo::create(0.2f, 0)),
         Spawn::create(ScaleTo::create(0.2f, sx, 1.1f * sy), RotateTo::create(0.2f, 2)),
-        Spawn::create(ScaleTo::create(0.2f, sx, sy), RotateTo::create(0.2f, 0)), DelayTime::create(2.0f)));
+        Spawn::create(ScaleTo::create(0.2f, sx, sy), RotateTo::create(0.2f, 0)),
+        DelayTime::create(2.0f)));
 }
 
 void Room_Cleanup::dustBurst() {
@@ -72,7 +77,8 @@ void Room_Cleanup::floorMoved(Vec2 p) {
             for (int k = 0; k < 2; ++k) {
                 Sprite* hint = poop_hints[k];
                 // A poop already in the bin stays there: only one lying on the floor is taken.
-                if (!poop_tool->getBoundingBox().intersectsRect(poops[k]->getBoundingBox())) continue;
+                if (!poop_tool->getBoundingBox().intersectsRect(poops[k]->getBoundingBox()))
+                    continue;
                 if (hint->getOpacity() != 255 || hint->getRotation() != kOnFloor) continue;
                 play("poop_collected.mp3");
                 poop_tool->setTexture("poop_remove_tool_use.png");
@@ -92,7 +98,8 @@ void Room_Cleanup::floorMoved(Vec2 p) {
                 binWobble(dustbin_lid);
             }
         }
-        if (carrying_poop == 1 && poop_tool->getBoundingBox().intersectsRect(dustbin_body->getBoundingBox())) {
+        if (carrying_poop == 1 &&
+            poop_tool->getBoundingBox().intersectsRect(dustbin_body->getBoundingBox())) {
             for (int k = 0; k < 2; ++k) {
                 if (poop_hints[k]->getRotation() != kInTool) continue;
                 poop_tool_state = 2;
@@ -102,10 +109,11 @@ void Room_Cleanup::floorMoved(Vec2 p) {
                 poop_tool->setPosition(P(759, 421));
                 Sprite* drop = tool_poops[k];
                 const Vec2 at = drop->getPosition();
-                drop->runAction(Sequence::create(
-                    DelayTime::create(0.2f), Show::create(),
-                    Spawn::create(JumpTo::create(0.5f, {at.x, at.y - 100}, 170, 1), RotateBy::create(0.5f, 360)),
-                    Hide::create()));
+                drop->runAction(
+                    Sequence::create(DelayTime::create(0.2f), Show::create(),
+                                     Spawn::create(JumpTo::create(0.5f, {at.x, at.y - 100}, 170, 1),
+                                                   RotateBy::create(0.5f, 360)),
+                                     Hide::create()));
                 scheduleOnce(&Room_Cleanup::Poop_Texture_Change, 0.2f);
                 scheduleOnce(&Room_Cleanup::poop_variable_mangae, 0.7f);
             }
@@ -119,8 +127,10 @@ void Room_Cleanup::floorMoved(Vec2 p) {
                 pauseLoop();
                 dust_state = 2;
                 dust_patch->setOpacity(0);
-                dust_tool->runAction(Sequence::create(easeTo(0.3f, P(kDustHome)), easeTo(1.0f, P(-133, 396))));
-                water_tool->runAction(Sequence::create(DelayTime::create(1.3f), easeTo(1.0f, P(kWaterHome))));
+                dust_tool->runAction(
+                    Sequence::create(easeTo(0.3f, P(kDustHome)), easeTo(1.0f, P(-133, 396))));
+                water_tool->runAction(
+                    Sequence::create(DelayTime::create(1.3f), easeTo(1.0f, P(kWaterHome))));
                 scheduleOnce(&Room_Cleanup::Particle_Method, 0.1f);
                 scheduleOnce(&Room_Cleanup::mangae_touch_method, 1.3f);
             } else {

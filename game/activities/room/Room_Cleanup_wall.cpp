@@ -9,9 +9,13 @@ using namespace engine;
 
 namespace {
 
-void play(const char* file) { Director::get().audio().play2d(file); }
+void play(const char* file) {
+    Director::get().audio().play2d(file);
+}
 
-std::shared_ptr<EaseAction> easeTo(float d, Vec2 to) { return EaseBackInOut::create(MoveTo::create(d, to)); }
+std::shared_ptr<EaseAction> easeTo(float d, Vec2 to) {
+    return EaseBackInOut::create(MoveTo::create(d, to));
+}
 
 constexpr int kAlive = 255, kSwatted = 250;
 
@@ -33,14 +37,16 @@ void Room_Cleanup::wallBegan(Vec2 p) {
         play("pop_up_open.mp3");
         touch_lock = 1;
         lamp_hint->setVisible(false);
-        lamp_popup->runAction(Spawn::create(MoveTo::create(0.5f, {0, 0}), ScaleTo::create(0.5f, avg)));
+        lamp_popup->runAction(
+            Spawn::create(MoveTo::create(0.5f, {0, 0}), ScaleTo::create(0.5f, avg)));
         scheduleOnce(&Room_Cleanup::mangae_touch_method, 0.5f);
     }
     // A closed popup still keeps its thumbs' boxes at their popup places, out in the room: they
     // answer only while the popup is open.
     if (lampPopupOpen()) {
         for (int i = 0; i < 4; ++i) {
-            if (lamp_part_state[i] != 0 || !part_thumbs[i]->getBoundingBox().containsPoint(p)) continue;
+            if (lamp_part_state[i] != 0 || !part_thumbs[i]->getBoundingBox().containsPoint(p))
+                continue;
             play("tool_began.mp3");
             // A part still sliding back to its tray is the finger's again.
             lamp_parts[i]->stopAllActions();
@@ -68,7 +74,8 @@ void Room_Cleanup::sprayAndLampMoved(Vec2 p) {
                 pauseLoop();
                 spray_state = 2;
                 if (auto* s = spray_particles.get()) s->setPosition(20000, 2000);
-                room_spray->runAction(Sequence::create(easeTo(0.3f, P(kSprayHome)), easeTo(0.3f, P(-107, 156))));
+                room_spray->runAction(
+                    Sequence::create(easeTo(0.3f, P(kSprayHome)), easeTo(0.3f, P(-107, 156))));
                 scheduleOnce(&Room_Cleanup::Particle_Method, 1.0f);
                 scheduleOnce(&Room_Cleanup::View_End_Method, 1.0f);
             } else {
@@ -99,7 +106,8 @@ void Room_Cleanup::swatterMoved(Vec2 p) {
     swatter_hit_box->setPosition(p.x - 40 * sx, p.y + 310 * sy);
     for (int m = 0; m < 3; ++m) {
         if (mosquitoes[m]->getOpacity() != kAlive) continue;
-        if (!mosquitoes[m]->getBoundingBox().intersectsRect(swatter_hit_box->getBoundingBox())) continue;
+        if (!mosquitoes[m]->getBoundingBox().intersectsRect(swatter_hit_box->getBoundingBox()))
+            continue;
         swat(m);
         return;
     }
@@ -127,7 +135,8 @@ void Room_Cleanup::swat(int m) {
 }
 
 void Room_Cleanup::Kill_Sound(float) {
-    static constexpr const char* kClips[] = {"kill_1.mp3", "kill_2.mp3", "kill_3.mp3", "kill_4.mp3"};
+    static constexpr const char* kClips[] = {"kill_1.mp3", "kill_2.mp3", "kill_3.mp3",
+                                             "kill_4.mp3"};
     play(kClips[praise_random() & 3u]);
 }
 
@@ -156,8 +165,9 @@ void Room_Cleanup::wallEnded() {
         if (lamp_part_state[i] != 1) continue;
         play("return_tool.mp3");
         lamp_part_state[i] = 0;
-        lamp_parts[i]->runAction(Sequence::create(EaseBackInOut::create(MoveTo::create(0.3f, part_thumbs[i]->getPosition())),
-                                                  Hide::create()));
+        lamp_parts[i]->runAction(Sequence::create(
+            EaseBackInOut::create(MoveTo::create(0.3f, part_thumbs[i]->getPosition())),
+            Hide::create()));
         part_thumbs[i]->runAction(Sequence::create(DelayTime::create(0.3f), Show::create()));
         scheduleOnce(&Room_Cleanup::mangae_touch_method, 0.3f);
     }

@@ -116,7 +116,7 @@ TEST_F(RoomFloor, APoopInTheBinCannotBeScoopedAgainFromItsOldPlace) {
     carryPoop1();
     down(100, 310);
     move(200, 450);  // nowhere near poop 2
-    up();  // every release gives poop hint 1 opacity 255 again
+    up();            // every release gives poop hint 1 opacity 255 again
     advance(0.4);
     EXPECT_EQ(g->poop_hints[0]->getOpacity(), 255);
     down(100, 310);

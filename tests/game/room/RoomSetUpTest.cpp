@@ -19,7 +19,8 @@ TEST_F(RoomSetUp, BridgeCallsInOrderThenTheMessyRoomWithOnlyThePoopToolComing) {
     EXPECT_EQ(at(g->next_button).x, 4700);
     EXPECT_EQ(at(g->next_button).y, 865);
     EXPECT_EQ(g->puddles[1]->getScaleX(), -1);
-    for (auto* hint : {g->mosquito_hints[0], g->poop_hints[0], g->puddle_hints[1], g->dustbin_hint, g->lamp_hint})
+    for (auto* hint : {g->mosquito_hints[0], g->poop_hints[0], g->puddle_hints[1], g->dustbin_hint,
+                       g->lamp_hint})
         EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(g->lamp_hint->getRotation(), -90);
     EXPECT_EQ(g->poop_hints[0]->getRotation(), 0);
@@ -37,7 +38,8 @@ TEST_F(RoomSetUp, BridgeCallsInOrderThenTheMessyRoomWithOnlyThePoopToolComing) {
     EXPECT_EQ(at(g->poop_tool).x, 157);
     EXPECT_EQ(at(g->poop_tool).y, 381);
     // The other tools stay out of reach until their turn.
-    for (auto* tool : {g->dust_tool, g->water_tool, g->swatter, g->room_spray}) EXPECT_LT(tool->getBoundingBox().maxX(), 0);
+    for (auto* tool : {g->dust_tool, g->water_tool, g->swatter, g->room_spray})
+        EXPECT_LT(tool->getBoundingBox().maxX(), 0);
 }
 
 TEST_F(RoomSetUp, TheNextButtonsSpotDoesNothingBeforeTheEnd) {
@@ -66,7 +68,8 @@ TEST_F(RoomSetUp, BackButtonAndBackKeyOpenOnePopupWithCodeSix) {
         key();  // a second press while the popup is open adds none
         EXPECT_EQ(Which_View_Redirect, 6);
         int popups = 0;
-        for (const auto& child : g->getChildren()) popups += dynamic_cast<Exit_PopUp_Ad_View*>(child.get()) != nullptr;
+        for (const auto& child : g->getChildren())
+            popups += dynamic_cast<Exit_PopUp_Ad_View*>(child.get()) != nullptr;
         EXPECT_EQ(popups, 1);
         EXPECT_EQ(traceCount({"\"sound\"", "Button_Click.mp3"}), c.button ? 1 : 0);
         open_check = 0;

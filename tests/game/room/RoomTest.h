@@ -81,7 +81,8 @@ protected:
     }
     void placePart(int i) {
         const engine::Vec2 thumb = Room_Cleanup::thumbPlaces()[i];
-        down(thumb.x + 50, thumb.y);  // right of centre: thumb 1's left edge lies under the more button
+        down(thumb.x + 50,
+             thumb.y);  // right of centre: thumb 1's left edge lies under the more button
         const engine::Vec2 target = Room_Cleanup::lampSlots()[i].target;
         dragTo(target.x, target.y, 6);
         up();
