@@ -66,6 +66,18 @@ void contact_sheet(const std::string& dir, const std::string& out) {
   sheet.write_png(out);
 }
 
+// Pictures swapped into a sprite that keeps its first picture's rectangle: (first, swapped in).
+constexpr const char* kSwaps[][2] = {
+    {"broken_lemp.png", "fix_lemp.png"},
+    {"poop_remove_tool.png", "poop_remove_tool_use.png"},
+};
+
+const RoomPicture* find(const char* name) {
+  for (const auto& p : kRoomPictures)
+    if (std::string(p.name) == name) return &p;
+  return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +114,14 @@ int main(int argc, char** argv) {
   if (draw.size() != std::size(kRoomPictures)) {
     std::fprintf(stderr, "room artgen: a drawer is not in the picture list\n");
     return 1;
+  }
+  for (const auto& swap : kSwaps) {
+    const RoomPicture* a = find(swap[0]);
+    const RoomPicture* b = find(swap[1]);
+    if (!a || !b || a->w != b->w || a->h != b->h) {
+      std::fprintf(stderr, "room artgen: %s must have the size of %s\n", swap[1], swap[0]);
+      return 1;
+    }
   }
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
