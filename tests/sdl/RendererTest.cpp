@@ -273,3 +273,33 @@ TEST_F(RendererTest, ParticlesWithoutAPictureAreSoftDots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quarter turn lies axis-aligned on screen but swaps the picture's axes; the software
+// renderer must not draw it as an unturned (or flipped) copy.
+TEST_F(RendererTest, QuarterTurnsKeepThePictureTurned) {
+    add("halves.png", {200, 450})->setRotation(90);   // clockwise: the left (red) half goes up
+    add("halves.png", {500, 450})->setRotation(-90);  // anticlockwise: the red half goes down
+    add("halves.png", {350, 200})->setRotation(180);  // upside down: red on the right
+    ASSERT_NE(shot.render(*director), nullptr);
+    struct Case {
+        const char* what;
+        float x, y;
+        Color4B want;
+    };
+    const Case cases[] = {
+        {"+90: top is red", 200, 480, kRed},
+        {"+90: bottom is blue", 200, 420, kBlue},
+        {"-90: top is blue", 500, 480, kBlue},
+        {"-90: bottom is red", 500, 420, kRed},
+        {"180: left is blue", 320, 200, kBlue},
+        {"180: right is red", 380, 200, kRed},
+    };
+    for (const Case& c : cases) {
+        const Color4B got = at(c.x, c.y);
+        EXPECT_LE(maxDiff(got, c.want), 3) << c.what << ": got " << str(got) << " want " << str(c.want);
+    }
+}
+
+}  // namespace

@@ -243,6 +243,12 @@ void Renderer::pushQuad(const Vertex (&v)[4]) {
         o[i] = {{v[i].pos.x * sx_, (canvasH_ - v[i].pos.y) * sy_},
                 sdlColor(v[i].color),
                 {v[i].u, v[i].v}};
+    if (software_ && o[0].position.x == o[1].position.x && o[0].position.y != o[1].position.y) {
+        // SDL's software renderer draws a quad lying axis-aligned as a plain copy, which cannot
+        // show a quarter turn (the picture's axes swapped). A corner nudged by a thousandth of a
+        // pixel keeps such a quad on the triangle path.
+        o[1].position.x += 0.001f;
+    }
     if (software_) {
         // SDL's software triangle filler samples wrongly in triangles much larger than 768 x 768
         // pixels (a full 768 x 1024 frame loses rows), so large quads go in pieces there.
