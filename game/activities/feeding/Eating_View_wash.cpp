@@ -16,7 +16,11 @@ void play(const char* file) {
 }  // namespace
 
 void Eating_View::washBegan(Vec2 p) {
-    if (bowl_wash_state != 0 || !handShown() || !food_bowl_tool->getBoundingBox().containsPoint(p))
+    // The food-bowl tool opens only the first wash. The wash state is 0 again once the food is
+    // eaten, and a second first wash would bring back the bone wish for good and point the hand
+    // at the spent bone tool; the milk-and-water bowl opens the second wash.
+    if (bowl_wash_state != 0 || food_state != 0 || !handShown() ||
+        !food_bowl_tool->getBoundingBox().containsPoint(p))
         return;
     play("button_press.mp3");
     play("pop_up_open.mp3");

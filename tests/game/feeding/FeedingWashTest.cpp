@@ -119,6 +119,25 @@ TEST_F(FeedingWash, SecondWashGivesTheBowlTheMilkAndWaterPictures) {
     EXPECT_EQ(f->think[1]->getScaleX(), 0);
 }
 
+TEST_F(FeedingWash, FoodBowlToolNeverOpensAWashAfterTheFood) {
+    start();
+    firstWash();
+    boneStep();
+    foodStep();
+    ASSERT_EQ(f->bowl_wash_state, 0);
+    ASSERT_TRUE(f->hand->isVisible());
+    clearTrace();
+    tap(kFoodBowlToolX, kFoodBowlToolY);
+    EXPECT_EQ(f->bowl_wash_state, 0);
+    EXPECT_EQ(f->touch_lock, 0);
+    EXPECT_EQ(f->wash_popup->getScaleX(), 0);
+    EXPECT_EQ(sounds("pop_up_open.mp3"), 0);
+    EXPECT_NEAR(at(f->hand).y, 847, 1e-3) << "the hand still points at the milk-and-water bowl";
+    // The second wash still opens from the milk-and-water bowl.
+    tap(kMilkWaterBowlX, kMilkWaterBowlY);
+    EXPECT_EQ(f->milk_water_bowl_state, 1);
+}
+
 TEST_F(FeedingWash, AClosedPopupsBowlCannotBeTapped) {
     start();
     firstWash();
