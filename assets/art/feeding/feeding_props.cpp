@@ -157,7 +157,7 @@ void liquid(cairo_t* cr, int w, int h, Color c, bool ripples) {
 
 // Milk carton, upright, bottom centre at (0, 0) in the current frame; h tall.
 void carton(cairo_t* cr, double w, double h) {
-  const double body = h * 0.74, roof = h - body;
+  const double body = h * 0.74;
   rounded_rect_path(cr, -w / 2, -body, w, body, 8);
   paint(cr, {pal::white, kLine, 1.0, 0.8});
   cairo_new_path(cr);
@@ -179,7 +179,6 @@ void carton(cairo_t* cr, double w, double h) {
   paint_flat(cr, pal::spot, 0);
   ellipse_path(cr, -w * 0.2, -body * 0.86, w * 0.1, body * 0.05);
   paint_flat(cr, pal::spot, 0);
-  (void)roof;
 }
 
 // Water jug, upright, bottom centre at (0, 0); h tall.
@@ -323,7 +322,7 @@ void food_pour_vessel(cairo_t* cr, double w, double h) { food_bag(cr, w, h); }
 
 // Thought bubble: a cloud in the upper left, three dots running to the lower-right corner (the
 // sprite's anchor, on the puppy's head). `wish` draws the content around the cloud centre.
-void think(cairo_t* cr, int w, int h, const std::function<void(double, double)>& wish) {
+void think(cairo_t* cr, const std::function<void(double, double)>& wish) {
   const double cx = 128, cy = 118;
   std::vector<Pt> cloud;
   for (int i = 0; i < 14; ++i) {
@@ -339,8 +338,6 @@ void think(cairo_t* cr, int w, int h, const std::function<void(double, double)>&
     circle_path(cr, dots[i].x, dots[i].y, rs[i]);
     paint(cr, {pal::white, kLineSmall, 0.5, 0.6});
   }
-  (void)w;
-  (void)h;
   wish(cx, cy);
 }
 
@@ -508,18 +505,18 @@ std::map<std::string, Draw> drawers() {
   }
 
   // ---- Thought bubbles: 1 bone, 2 food, 3 milk, 4 water.
-  d["think_1.png"] = [](cairo_t* cr, int w, int h) {
-    think(cr, w, h, [cr](double cx, double cy) { bone(cr, cx, cy, 150, -18, pal::cream, kLine); });
+  d["think_1.png"] = [](cairo_t* cr, int, int) {
+    think(cr, [cr](double cx, double cy) { bone(cr, cx, cy, 150, -18, pal::cream, kLine); });
   };
-  d["think_2.png"] = [](cairo_t* cr, int w, int h) {
-    think(cr, w, h, [cr](double cx, double cy) {
+  d["think_2.png"] = [](cairo_t* cr, int, int) {
+    think(cr, [cr](double cx, double cy) {
       pet_bowl(cr, cx, cy - 8, 74, 58, kBowlCoral, BowlHalf::Back, false);
       kibble_heap(cr, cx, cy + 4, 62, 40, 11);
       pet_bowl(cr, cx, cy - 8, 74, 58, kBowlCoral, BowlHalf::Front, false);
     });
   };
-  d["think_3.png"] = [](cairo_t* cr, int w, int h) {
-    think(cr, w, h, [cr](double cx, double cy) {
+  d["think_3.png"] = [](cairo_t* cr, int, int) {
+    think(cr, [cr](double cx, double cy) {
       cairo_save(cr);
       cairo_translate(cr, cx - 34, cy + 66);
       carton(cr, 62, 118);
@@ -527,8 +524,8 @@ std::map<std::string, Draw> drawers() {
       glass(cr, cx + 42, cy + 14, kMilk);
     });
   };
-  d["think_4.png"] = [](cairo_t* cr, int w, int h) {
-    think(cr, w, h, [cr](double cx, double cy) {
+  d["think_4.png"] = [](cairo_t* cr, int, int) {
+    think(cr, [cr](double cx, double cy) {
       glass(cr, cx - 22, cy + 8, kWater);
       blob_path(cr, {{cx + 52, cy - 52}, {cx + 74, cy - 14}, {cx + 52, cy + 6}, {cx + 30, cy - 14}}, 0.8);
       paint(cr, {kWater, kLineSmall, 0.9, 0.4});

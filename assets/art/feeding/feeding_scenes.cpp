@@ -1,14 +1,10 @@
 // The kitchen and the wash popup: calm planes with a few friendly details, so the puppy, the
 // tools and the bowl stand out. Positions in design points (y up); Y() turns them into rows.
-#include <cmath>
-
 #include "feeding.h"
 
 namespace art::feeding {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const Color kWall = mix(pal::sunshine, pal::cream, 0.72);
 const Color kFloor = mix(pal::wood, pal::cream, 0.45);
@@ -128,7 +124,6 @@ void draw_kitchen(cairo_t* cr, int w, int h) {
   }
   rounded_rect_path(cr, 612, Y(718), 170, 18, 9);
   soft_paint(cr, muted(pal::wood));
-  // A little plant on the right shelf's end, away from the bowl.
   // Cupboard on the left: counter top under the food-bowl tool and the milk, a shelf inside
   // under the jug and the food bag.
   rounded_rect_path(cr, -20, Y(440), 262, 300, 16);
@@ -146,7 +141,6 @@ void draw_kitchen(cairo_t* cr, int w, int h) {
     circle_path(cr, dx + (dx ? 24 : 96), Y(210), 8);
     soft_paint(cr, pal::sunshine);
   }
-  (void)kPi;
 }
 
 // The wash popup: a dim veil, a tiled board with the sink on the left and a counter on the right.
