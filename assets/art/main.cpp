@@ -3,17 +3,15 @@
 //
 //   puppyday_artgen --out DIR [--sheet FILE] [--preview-dir DIR] [--jobs N]
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "generator.h"
 #include "manifest.h"
 #include "pictures.h"
 #include "puppy.h"
@@ -22,11 +20,6 @@
 namespace {
 
 using namespace art;
-
-struct Job {
-    Picture pic;
-    const Drawer* drawer;
-};
 
 // Rig parts must not touch their picture's border, or the part was cut.
 bool touches_border(cairo_surface_t* s) {
@@ -40,79 +33,6 @@ bool touches_border(cairo_surface_t* s) {
     for (int y = 0; y < h; ++y)
         if (a(0, y) > 8 || a(w - 1, y) > 8) return true;
     return false;
-}
-
-template <class F>
-void parallel_for(size_t n, int jobs, F&& f) {
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> pool;
-    for (int t = 0; t < jobs; ++t)
-        pool.emplace_back([&] {
-            for (size_t i; (i = next.fetch_add(1)) < n;) f(i);
-        });
-    for (auto& th : pool) th.join();
-}
-
-cairo_surface_t* load(const std::string& path) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    return s;
-}
-
-void contact_sheet(const std::vector<Job>& jobs, const std::string& dir, const std::string& out) {
-    const int cell = 170, label = 34, cols = 12;
-    const int rows = static_cast<int>((jobs.size() + cols - 1) / cols);
-    Canvas sheet(cols * cell, rows * (cell + label));
-    cairo_t* cr = sheet.cr();
-    cairo_set_source_rgb(cr, 0.93, 0.91, 0.88);
-    cairo_paint(cr);
-    for (size_t i = 0; i < jobs.size(); ++i) {
-        const int cx = static_cast<int>(i % cols) * cell,
-                  cy = static_cast<int>(i / cols) * (cell + label);
-        // Checkerboard shows transparency.
-        for (int y = 0; y < cell - 10; y += 10)
-            for (int x = 0; x < cell - 10; x += 10) {
-                cairo_rectangle(cr, cx + 5 + x, cy + 5 + y, 10, 10);
-                if (((x + y) / 10) % 2)
-                    cairo_set_source_rgb(cr, 0.86, 0.84, 0.82);
-                else
-                    cairo_set_source_rgb(cr, 0.97, 0.96, 0.95);
-                cairo_fill(cr);
-            }
-        if (cairo_surface_t* s = load(dir + "/" + jobs[i].pic.name)) {
-            const double w = cairo_image_surface_get_width(s),
-                         h = cairo_image_surface_get_height(s);
-            const double k = std::min((cell - 14) / w, (cell - 14) / h);
-            cairo_save(cr);
-            cairo_translate(cr, cx + (cell - w * k) / 2, cy + (cell - h * k) / 2);
-            cairo_scale(cr, k, k);
-            cairo_set_source_surface(cr, s, 0, 0);
-            cairo_paint(cr);
-            cairo_restore(cr);
-            cairo_surface_destroy(s);
-        }
-        cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL,
-                               CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 10);
-        cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
-        std::string name = jobs[i].pic.name;
-        char size[32];
-        std::snprintf(size, sizeof size, "%dx%d", jobs[i].pic.w, jobs[i].pic.h);
-        // Two lines: name (split if long) and size.
-        std::string l1 = name, l2;
-        if (name.size() > 28) {
-            l1 = name.substr(0, 28);
-            l2 = name.substr(28);
-        }
-        cairo_move_to(cr, cx + 4, cy + cell + 10);
-        cairo_show_text(cr, l1.c_str());
-        cairo_move_to(cr, cx + 4, cy + cell + 21);
-        cairo_show_text(cr, (l2.empty() ? std::string(size) : l2 + "  " + size).c_str());
-    }
-    sheet.write_png(out);
 }
 
 // Assembles puppy n from its part pictures at the rig positions, the way the engine does
@@ -138,7 +58,7 @@ void preview(int n, const std::string& dir, const std::string& out) {
     cairo_paint(cr);
     char buf[256];
     auto place = [&](const std::string& file, double x, double y, double ox, double oy) {
-        cairo_surface_t* s = load(dir + "/" + file);
+        cairo_surface_t* s = load_png(dir + "/" + file);
         if (!s) {
             std::fprintf(stderr, "preview: missing %s\n", file.c_str());
             return;
@@ -208,7 +128,7 @@ void preview(int n, const std::string& dir, const std::string& out) {
         cairo_clip(cr);
         for (const auto& it : dress) {
             std::snprintf(buf, sizeof buf, it.file, n);
-            cairo_surface_t* s = load(dir + "/" + buf);
+            cairo_surface_t* s = load_png(dir + "/" + buf);
             if (!s) continue;
             const double w = cairo_image_surface_get_width(s),
                          h = cairo_image_surface_get_height(s);
@@ -223,7 +143,7 @@ void preview(int n, const std::string& dir, const std::string& out) {
         double x = W + 10, y = oy;
         for (int i = 0; i < 4; ++i) {
             std::snprintf(buf, sizeof buf, closeups[i], n);
-            cairo_surface_t* s = load(dir + "/" + buf);
+            cairo_surface_t* s = load_png(dir + "/" + buf);
             if (!s) continue;
             const double w = cairo_image_surface_get_width(s),
                          h = cairo_image_surface_get_height(s);
@@ -243,36 +163,9 @@ void preview(int n, const std::string& dir, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, sheet, preview_dir;
-    int jobs = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "missing value after %s\n", a.c_str());
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--out")
-            out = next();
-        else if (a == "--sheet")
-            sheet = next();
-        else if (a == "--preview-dir")
-            preview_dir = next();
-        else if (a == "--jobs")
-            jobs = std::max(1, std::atoi(next().c_str()));
-        else {
-            std::fprintf(stderr,
-                         "usage: %s --out DIR [--sheet FILE] [--preview-dir DIR] [--jobs N]\n",
-                         argv[0]);
-            return 2;
-        }
-    }
-    if (out.empty()) {
-        std::fprintf(stderr, "--out DIR is required\n");
-        return 2;
-    }
+    const GenArgs args =
+        parse_args(argc, argv, {.preview = "--preview-dir", .preview_value = "DIR"});
+    const std::string& out = args.out;
     const auto t0 = std::chrono::steady_clock::now();
 
     std::map<std::string, Drawer> drawers;
@@ -282,7 +175,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "artgen: two drawers for %s\n", d.pattern);
                 return 1;
             }
-    std::vector<Job> todo;
+    std::vector<PictureJob> todo;
     std::map<std::string, bool> used;
     for (const auto& pic : all_pictures()) {
         auto it = drawers.find(pic.entry->pattern);
@@ -291,43 +184,42 @@ int main(int argc, char** argv) {
             return 1;
         }
         used[pic.entry->pattern] = true;
-        todo.push_back({pic, &it->second});
+        const bool rig = std::strstr(pic.entry->pattern, "charactor-%d-") ||
+                         std::strstr(pic.entry->pattern, "character-%d-");
+        const Drawer* d = &it->second;
+        auto draw = [d, n = pic.n, rig, name = pic.name](Canvas& c) {
+            d->draw(c, n);
+            if (rig && touches_border(c.surface()))
+                std::fprintf(stderr, "artgen: warning: %s touches its border (part cut off?)\n",
+                             name.c_str());
+        };
+        todo.push_back({pic.name, pic.w, pic.h, draw});
     }
     for (auto& [name, d] : drawers)
         if (!used.count(name)) {
             std::fprintf(stderr, "artgen: drawer %s is not in the manifest\n", name.c_str());
             return 1;
         }
-
-    std::atomic<int> failures{0};
-    std::mutex log;
-    parallel_for(todo.size(), jobs, [&](size_t i) {
-        const Job& j = todo[i];
-        Canvas c(j.pic.w, j.pic.h);
-        j.drawer->draw(c, j.pic.n);
-        const bool rig = std::strstr(j.pic.entry->pattern, "charactor-%d-") ||
-                         std::strstr(j.pic.entry->pattern, "character-%d-");
-        if (rig && touches_border(c.surface())) {
-            std::lock_guard<std::mutex> l(log);
-            std::fprintf(stderr, "artgen: warning: %s touches its border (part cut off?)\n",
-                         j.pic.name.c_str());
-        }
-        if (!c.write_png(out + "/" + j.pic.name)) {
-            std::lock_guard<std::mutex> l(log);
-            std::fprintf(stderr, "artgen: cannot write %s/%s\n", out.c_str(), j.pic.name.c_str());
-            ++failures;
-        }
-    });
-    if (failures) return 1;
+    if (!write_all(todo, out, args.jobs, "artgen")) return 1;
     const auto t1 = std::chrono::steady_clock::now();
 
     // Review pictures: the sheet and the four previews, side by side.
     std::vector<std::thread> review;
-    if (!sheet.empty()) review.emplace_back([&] { contact_sheet(todo, out, sheet); });
-    if (!preview_dir.empty())
+    if (!args.sheet.empty())
+        review.emplace_back([&] {
+            contact_sheet(todo, out, args.sheet,
+                          {.cell = 170,
+                           .label = 34,
+                           .cols = 12,
+                           .checker_dark = {0.86, 0.84, 0.82},
+                           .enlarge = true,
+                           .font = 10,
+                           .wrap = 28});
+        });
+    if (!args.preview.empty())
         for (int n = 1; n <= 4; ++n)
             review.emplace_back([&, n] {
-                preview(n, out, preview_dir + "/puppy-preview-" + std::to_string(n) + ".png");
+                preview(n, out, args.preview + "/puppy-preview-" + std::to_string(n) + ".png");
             });
     for (auto& t : review) t.join();
     const auto t2 = std::chrono::steady_clock::now();
@@ -335,6 +227,6 @@ int main(int argc, char** argv) {
         return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
     };
     std::printf("artgen: %zu pictures in %ld ms, review pictures in %ld ms (%d threads)\n",
-                todo.size(), ms(t1 - t0), ms(t2 - t1), jobs);
+                todo.size(), ms(t1 - t0), ms(t2 - t1), args.jobs);
     return 0;
 }

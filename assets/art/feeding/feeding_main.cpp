@@ -3,63 +3,19 @@
 // puts them.
 //
 //   puppyday_feeding_artgen --out DIR [--sheet FILE] [--preview FILE] [--jobs N]
-#include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "feeding.h"
 #include "feeding_manifest.h"
+#include "generator.h"
 #include "puppy.h"
 
 namespace {
 
 using namespace art;
 using namespace art::feeding;
-
-cairo_surface_t* load(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  return s;
-}
-
-void contact_sheet(const std::string& dir, const std::string& out) {
-  const int cell = 200, label = 30, cols = 8;
-  const int n = static_cast<int>(std::size(kFeedingPictures));
-  const int rows = (n + cols - 1) / cols;
-  Canvas sheet(cols * cell, rows * (cell + label));
-  cairo_t* cr = sheet.cr();
-  cairo_set_source_rgb(cr, 0.93, 0.91, 0.88);
-  cairo_paint(cr);
-  for (int i = 0; i < n; ++i) {
-    const auto& p = kFeedingPictures[i];
-    const int cx = (i % cols) * cell, cy = (i / cols) * (cell + label);
-    if (cairo_surface_t* s = load(dir + "/" + p.name)) {
-      const double k = std::min(1.0, std::min((cell - 14.0) / p.w, (cell - 14.0) / p.h));
-      cairo_save(cr);
-      cairo_translate(cr, cx + (cell - p.w * k) / 2, cy + (cell - p.h * k) / 2);
-      cairo_scale(cr, k, k);
-      cairo_set_source_surface(cr, s, 0, 0);
-      cairo_paint(cr);
-      cairo_restore(cr);
-      cairo_surface_destroy(s);
-    }
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%s %dx%d", p.name, p.w, p.h);
-    cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 10);
-    cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
-    cairo_move_to(cr, cx + 4, cy + cell + 14);
-    cairo_show_text(cr, buf);
-  }
-  sheet.write_png(out);
-}
 
 // A picture at a design position (y up), anchor at its centre unless given.
 struct Item {
@@ -69,7 +25,7 @@ struct Item {
 };
 
 void place(cairo_t* cr, const std::string& dir, const Item& it) {
-  cairo_surface_t* s = load(dir + "/" + it.file);
+  cairo_surface_t* s = load_png(dir + "/" + it.file);
   if (!s) {
     std::fprintf(stderr, "preview: missing %s\n", it.file.c_str());
     return;
@@ -150,61 +106,12 @@ void preview(const std::string& dir, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, sheet, preview_file;
-  int jobs = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "usage: %s --out DIR [--sheet FILE] [--preview FILE] [--jobs N]\n", argv[0]);
-      return 2;
-    }
-    const std::string v = argv[++i];
-    if (a == "--out")
-      out = v;
-    else if (a == "--sheet")
-      sheet = v;
-    else if (a == "--preview")
-      preview_file = v;
-    else if (a == "--jobs")
-      jobs = std::max(1, std::atoi(v.c_str()));
-    else {
-      std::fprintf(stderr, "unknown option %s\n", a.c_str());
-      return 2;
-    }
-  }
-  if (out.empty()) {
-    std::fprintf(stderr, "--out DIR is required\n");
-    return 2;
-  }
-  const auto draw = drawers();
-  for (const auto& p : kFeedingPictures)
-    if (!draw.count(p.name)) {
-      std::fprintf(stderr, "feeding artgen: no drawer for %s\n", p.name);
-      return 1;
-    }
-  if (draw.size() != std::size(kFeedingPictures)) {
-    std::fprintf(stderr, "feeding artgen: a drawer is not in the picture list\n");
-    return 1;
-  }
-  std::atomic<size_t> next{0};
-  std::atomic<int> failures{0};
-  std::vector<std::thread> pool;
-  for (int t = 0; t < jobs; ++t)
-    pool.emplace_back([&] {
-      for (size_t i; (i = next.fetch_add(1)) < std::size(kFeedingPictures);) {
-        const auto& p = kFeedingPictures[i];
-        Canvas c(p.w, p.h);
-        draw.at(p.name)(c.cr(), p.w, p.h);
-        if (!c.write_png(out + "/" + p.name)) {
-          std::fprintf(stderr, "feeding artgen: cannot write %s/%s\n", out.c_str(), p.name);
-          ++failures;
-        }
-      }
-    });
-  for (auto& th : pool) th.join();
-  if (failures) return 1;
-  if (!sheet.empty()) contact_sheet(out, sheet);
-  if (!preview_file.empty()) preview(out, preview_file);
-  std::printf("feeding artgen: %zu pictures\n", std::size(kFeedingPictures));
+  const GenArgs args = parse_args(argc, argv, {.preview = "--preview"});
+  auto jobs = listed(kFeedingPictures);
+  if (!attach_drawers(jobs, drawers(), "feeding artgen")) return 1;
+  if (!write_all(jobs, args.out, args.jobs, "feeding artgen")) return 1;
+  if (!args.sheet.empty()) contact_sheet(jobs, args.out, args.sheet, {.checker = false, .font = 10});
+  if (!args.preview.empty()) preview(args.out, args.preview);
+  std::printf("feeding artgen: %zu pictures\n", jobs.size());
   return 0;
 }

@@ -2,63 +2,22 @@
 // review a contact sheet and a preview of the garden at four moments of the build.
 //
 //   puppyday_house_artgen --out DIR [--sheet FILE] [--preview FILE]
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "house.h"
 #include "house_manifest.h"
+#include "generator.h"
 
 namespace {
 
 using namespace art;
 using namespace art::house;
 
-cairo_surface_t* load(const std::string& path) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  return s;
-}
-
-void contact_sheet(const std::string& dir, const std::string& out) {
-  const int cell = 200, label = 30, cols = 8;
-  const int n = static_cast<int>(std::size(kHousePictures));
-  const int rows = (n + cols - 1) / cols;
-  Canvas sheet(cols * cell, rows * (cell + label));
-  cairo_t* cr = sheet.cr();
-  cairo_set_source_rgb(cr, 0.93, 0.91, 0.88);
-  cairo_paint(cr);
-  for (int i = 0; i < n; ++i) {
-    const auto& p = kHousePictures[i];
-    const int cx = (i % cols) * cell, cy = (i / cols) * (cell + label);
-    if (cairo_surface_t* s = load(dir + "/" + p.name)) {
-      const double k = std::min(1.0, std::min((cell - 14.0) / p.w, (cell - 14.0) / p.h));
-      cairo_save(cr);
-      cairo_translate(cr, cx + (cell - p.w * k) / 2, cy + (cell - p.h * k) / 2);
-      cairo_scale(cr, k, k);
-      cairo_set_source_surface(cr, s, 0, 0);
-      cairo_paint(cr);
-      cairo_restore(cr);
-      cairo_surface_destroy(s);
-    }
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%s %dx%d", p.name, p.w, p.h);
-    cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 11);
-    cairo_set_source_rgb(cr, 0.23, 0.16, 0.12);
-    cairo_move_to(cr, cx + 4, cy + cell + 14);
-    cairo_show_text(cr, buf);
-  }
-  sheet.write_png(out);
-}
-
 // A picture centred on a design point (y up), as the scene places it.
 void place(cairo_t* cr, const std::string& dir, const std::string& file, double x, double y) {
-  cairo_surface_t* s = load(dir + "/" + file);
+  cairo_surface_t* s = load_png(dir + "/" + file);
   if (!s) {
     std::fprintf(stderr, "house preview: missing %s\n", file.c_str());
     return;
@@ -126,46 +85,12 @@ void preview(const std::string& dir, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, sheet, preview_file;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string a = argv[i], v = argv[i + 1];
-    if (a == "--out")
-      out = v;
-    else if (a == "--sheet")
-      sheet = v;
-    else if (a == "--preview")
-      preview_file = v;
-    else {
-      std::fprintf(stderr, "unknown option %s\n", a.c_str());
-      return 2;
-    }
-  }
-  if (out.empty() || argc % 2 == 0) {
-    std::fprintf(stderr, "usage: %s --out DIR [--sheet FILE] [--preview FILE]\n", argv[0]);
-    return 2;
-  }
-  const auto draw = drawers();
-  for (const auto& p : kHousePictures)
-    if (!draw.count(p.name)) {
-      std::fprintf(stderr, "house artgen: no drawer for %s\n", p.name);
-      return 1;
-    }
-  if (draw.size() != std::size(kHousePictures)) {
-    std::fprintf(stderr, "house artgen: a drawer is not in the picture list\n");
-    return 1;
-  }
-  int failures = 0;
-  for (const auto& p : kHousePictures) {
-    Canvas c(p.w, p.h);
-    draw.at(p.name)(c.cr(), p.w, p.h);
-    if (!c.write_png(out + "/" + p.name)) {
-      std::fprintf(stderr, "house artgen: cannot write %s/%s\n", out.c_str(), p.name);
-      ++failures;
-    }
-  }
-  if (failures) return 1;
-  if (!sheet.empty()) contact_sheet(out, sheet);
-  if (!preview_file.empty()) preview(out, preview_file);
-  std::printf("house artgen: %zu pictures\n", std::size(kHousePictures));
+  const GenArgs args = parse_args(argc, argv, {.preview = "--preview", .jobs = false});
+  auto jobs = listed(kHousePictures);
+  if (!attach_drawers(jobs, drawers(), "house artgen")) return 1;
+  if (!write_all(jobs, args.out, args.jobs, "house artgen")) return 1;
+  if (!args.sheet.empty()) contact_sheet(jobs, args.out, args.sheet, {.checker = false});
+  if (!args.preview.empty()) preview(args.out, args.preview);
+  std::printf("house artgen: %zu pictures\n", jobs.size());
   return 0;
 }
