@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Menu.h"
 #include "engine/core/Sprite.h"
+#include "engine/events/Listen.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
 #include "game/scenes/Level_Screen.h"
@@ -49,13 +50,8 @@ bool Exit_PopUp_Ad_View::init() {
     no_button->setPosition(635.999023f * sx, 170.000183f * sy - 90);
     no_button->setScale(sx, sy);
 
-    listener = TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(listener, no_button);
+    listener =
+        listenToTouches(this, {.swallow = true, .priorityOf = no_button});
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
+#include "engine/events/Listen.h"
 #include "game/app/Bridge.h"
 #include "game/scenes/character_selection.h"
 
@@ -60,15 +61,9 @@ bool HelloWorld::init() {
 
     scheduleOnce(&HelloWorld::animation_apply, 1.0f);
 
-    auto listener = TouchListener::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(listener, this);
+    listenToTouches(this);
 
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToKeys(this);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
+#include "engine/events/Listen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
@@ -65,15 +66,9 @@ bool Level_Screen::init() {
     video_button->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.5f, 0.6f), ScaleTo::create(0.5f, 0.5f))));
 
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToKeys(this);
 
-    auto listener = TouchListener::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(listener, this);
+    listenToTouches(this);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Label.h"
 #include "engine/core/ProgressTimer.h"
 #include "engine/core/Sprite.h"
+#include "engine/events/Listen.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
 #include "game/app/Routing.h"
@@ -73,11 +74,7 @@ bool Loading_AD::init() {
 
     scheduleOnce(&Loading_AD::progressbar_fill_start, 2.0f);
 
-    auto listener = TouchListener::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(listener, this);
+    listenToTouches(this);
     return true;
 }
 

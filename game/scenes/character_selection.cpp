@@ -6,6 +6,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
+#include "engine/events/Listen.h"
 #include "engine/store/Store.h"
 #include "game/app/GameState.h"
 #include "game/scenes/HelloWorld.h"
@@ -104,15 +105,9 @@ bool character_selection::init() {
     no_button->addTouchEventListener(
         [this](Node* s, Button::TouchEventType t) { No_touchEvent(s, t); });
 
-    auto listener = TouchListener::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(listener, this);
+    listenToTouches(this);
 
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToKeys(this);
     return true;
 }
 

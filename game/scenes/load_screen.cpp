@@ -8,6 +8,7 @@
 #include "engine/core/Label.h"
 #include "engine/core/ProgressTimer.h"
 #include "engine/core/Sprite.h"
+#include "engine/events/Listen.h"
 #include "engine/store/Store.h"
 #include "game/app/AppController.h"
 #include "game/app/Bridge.h"
@@ -51,11 +52,7 @@ bool load_screen::init() {
 
     scheduleOnce(&load_screen::progressbar_come, 1.0f);
 
-    auto listener = TouchListener::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(listener, this);
+    listenToTouches(this);
     return true;
 }
 

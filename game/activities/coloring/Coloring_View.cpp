@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
+#include "engine/events/Listen.h"
 #include "engine/store/Store.h"
 #include "game/app/AppController.h"
 #include "game/app/GameState.h"
@@ -35,9 +36,13 @@ const Vec2 kPageAt[Coloring_View::kPages + 1] = {
 
 }  // namespace
 
-std::shared_ptr<Scene> Coloring_View::createScene() { return sceneWith<Coloring_View>(); }
+std::shared_ptr<Scene> Coloring_View::createScene() {
+    return sceneWith<Coloring_View>();
+}
 
-std::shared_ptr<Coloring_View> Coloring_View::create() { return createLayer<Coloring_View>(); }
+std::shared_ptr<Coloring_View> Coloring_View::create() {
+    return createLayer<Coloring_View>();
+}
 
 Coloring_View::~Coloring_View() {
     // A reward must never reach a scene that is gone.
@@ -92,9 +97,7 @@ bool Coloring_View::init() {
 
     page = 1;
 
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToKeys(this);
 
     popup = addChild(Layer::create(), kPopupZ);
     popup->setPosition(2000, 2000);
@@ -106,17 +109,15 @@ bool Coloring_View::init() {
     yes_button = popup->addChild(Button::create("ad_yes.png"));
     yes_button->setPosition(290 * sx, 270 * sy);
     yes_button->setScale(sx, sy);
-    yes_button->addTouchEventListener([this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); });
+    yes_button->addTouchEventListener(
+        [this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); });
     no_button = popup->addChild(Button::create("ad_no.png"));
     no_button->setPosition(470 * sx, 270 * sy);
     no_button->setScale(sx, sy);
-    no_button->addTouchEventListener([this](Node* s, Button::TouchEventType t) { No_touchEvent(s, t); });
+    no_button->addTouchEventListener(
+        [this](Node* s, Button::TouchEventType t) { No_touchEvent(s, t); });
 
-    auto touch = TouchListener::create();
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(touch, this);
+    listenToTouches(this);
     return true;
 }
 
@@ -145,9 +146,13 @@ Vec2 Coloring_View::touchPoint(Touch* touch) const {
     return convertToNodeSpace(Director::get().convertToGL(touch->getLocationInView()));
 }
 
-bool Coloring_View::panelShown() const { return panel->getScaleX() == 1 && panel->getScaleY() == 1; }
+bool Coloring_View::panelShown() const {
+    return panel->getScaleX() == 1 && panel->getScaleY() == 1;
+}
 
-bool Coloring_View::panelClosed() const { return panel->getScaleX() == 0 && panel->getScaleY() == 0; }
+bool Coloring_View::panelClosed() const {
+    return panel->getScaleX() == 0 && panel->getScaleY() == 0;
+}
 
 bool Coloring_View::onTouchBegan(Touch* touch, Event*) {
     const Vec2 p = touchPoint(touch);
@@ -220,4 +225,6 @@ void Coloring_View::onUserEarnedReward() {
     Brenvault::removeBrenvaultRewardListener();
 }
 
-void Coloring_View::onKeyReleased(KeyCode, Event*) { Exit_PopUp_Ad_View::open_over(this, kColoringCode); }
+void Coloring_View::onKeyReleased(KeyCode, Event*) {
+    Exit_PopUp_Ad_View::open_over(this, kColoringCode);
+}

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
+#include "engine/events/Listen.h"
 #include "game/app/AppController.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
@@ -100,14 +101,8 @@ bool doctor_section::init() {
     scheduleOnce(&doctor_section::pimplecream_method, 0.5f);
     schedule(&doctor_section::nextvisible_check, 0.5f);
 
-    auto touch = TouchListener::create();
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(touch, this);
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToTouches(this);
+    listenToKeys(this);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
+#include "engine/events/Listen.h"
 #include "game/app/AppController.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
@@ -14,7 +15,9 @@ using namespace engine;
 
 namespace {
 
-void play(const char* file) { Director::get().audio().play2d(file); }
+void play(const char* file) {
+    Director::get().audio().play2d(file);
+}
 
 std::string formatted(const char* pattern, int n) {
     char buf[96];
@@ -24,13 +27,21 @@ std::string formatted(const char* pattern, int n) {
 
 }  // namespace
 
-std::shared_ptr<Scene> dressup_section::scene() { return sceneWith<dressup_section>(); }
+std::shared_ptr<Scene> dressup_section::scene() {
+    return sceneWith<dressup_section>();
+}
 
-std::shared_ptr<dressup_section> dressup_section::create() { return createLayer<dressup_section>(); }
+std::shared_ptr<dressup_section> dressup_section::create() {
+    return createLayer<dressup_section>();
+}
 
-std::string dressup_section::itemPicture(const Category& c, int n) { return formatted(c.pattern, n); }
+std::string dressup_section::itemPicture(const Category& c, int n) {
+    return formatted(c.pattern, n);
+}
 
-std::string dressup_section::petPicture(const char* pattern) const { return formatted(pattern, which_character); }
+std::string dressup_section::petPicture(const char* pattern) const {
+    return formatted(pattern, which_character);
+}
 
 Sprite* dressup_section::addSprite(const std::string& file, Vec2 at, int z) {
     auto* s = addChild(Sprite::create(file), z);
@@ -55,14 +66,8 @@ bool dressup_section::init() {
     setTag(kLayerTag);
     buildLayout();
 
-    auto touch = TouchListener::create();
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(touch, this);
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToTouches(this);
+    listenToKeys(this);
     return true;
 }
 
@@ -103,9 +108,11 @@ void dressup_section::buildLayout() {
     goggle_item = addSprite("goggle-1.png", P(3950, 439), 1);
     toy_item = addSprite("toy-4.png", P(5560, 196));
 
-    categories[clothes] = {"cloth-%d.png", 8, 346, 232, 1.2f, &cloth_count, cloth_button, cloth_item};
+    categories[clothes] = {"cloth-%d.png", 8,         346, 232, 1.2f, &cloth_count,
+                           cloth_button,   cloth_item};
     categories[hats] = {"hat-%d.png", 8, 397, 534, 1, &hat_count, hat_button, hat_item};
-    categories[goggles] = {"goggle-%d.png", 7, 395, 439, 1, &goggle_count, goggle_button, goggle_item};
+    categories[goggles] = {"goggle-%d.png", 7,          395, 439, 1, &goggle_count,
+                           goggle_button,   goggle_item};
     categories[belts] = {"belt-%d.png", 8, 374, 301, 1, &belt_count, belt_button, belt_item};
     categories[toys] = {"toy-%d.png", 8, 556, 196, 1, &toy_count, toy_button, toy_item};
 }
@@ -137,7 +144,9 @@ bool dressup_section::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void dressup_section::onKeyReleased(KeyCode, Event*) { Exit_PopUp_Ad_View::open_over(this, kExitCode); }
+void dressup_section::onKeyReleased(KeyCode, Event*) {
+    Exit_PopUp_Ad_View::open_over(this, kExitCode);
+}
 
 void dressup_section::categoryPress(Category& c) {
     int& counter = *c.counter;

@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/Director.h"
+#include "engine/events/Listen.h"
 #include "game/app/AppController.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
@@ -45,14 +46,8 @@ bool Eating_View::init() {
     hand->runAction(
         Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] { Arrow_Action(0); })));
 
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
-    auto touch = TouchListener::create();
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(touch, this);
+    listenToKeys(this);
+    listenToTouches(this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/core/Director.h"
+#include "engine/events/Listen.h"
 #include "game/app/AppController.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
@@ -17,7 +18,9 @@ constexpr int kLayerTag = 100;
 constexpr int kPopupZ = 100;
 constexpr int kGroomingCode = 3;
 
-void click() { Director::get().audio().play2d("Button_Click.mp3"); }
+void click() {
+    Director::get().audio().play2d("Button_Click.mp3");
+}
 
 }  // namespace
 
@@ -36,16 +39,23 @@ const std::array<Vec2, care_section::kBubbles>& care_section::bubbleTable() {
 
 const std::array<Vec2, 6>& care_section::nailTable() {
     static const std::array<Vec2, 6> table{{
-        {306.140991f, 483.039246f}, {380.055725f, 481.094147f}, {441.975525f, 500.977631f},
-        {527.777100f, 500.113129f}, {586.671143f, 479.149017f}, {662.531006f, 483.039246f},
+        {306.140991f, 483.039246f},
+        {380.055725f, 481.094147f},
+        {441.975525f, 500.977631f},
+        {527.777100f, 500.113129f},
+        {586.671143f, 479.149017f},
+        {662.531006f, 483.039246f},
     }};
     return table;
 }
 
 const std::array<Vec2, 5>& care_section::earTable() {
     static const std::array<Vec2, 5> table{{
-        {149.450394f, 770.485413f}, {366.115662f, 518.051514f}, {446.946381f, 231.469818f},
-        {580.727722f, 761.624329f}, {147.505280f, 306.249054f},
+        {149.450394f, 770.485413f},
+        {366.115662f, 518.051514f},
+        {446.946381f, 231.469818f},
+        {580.727722f, 761.624329f},
+        {147.505280f, 306.249054f},
     }};
     return table;
 }
@@ -75,14 +85,8 @@ bool care_section::init() {
     schedule(&care_section::nextvisible_check, 0.5f);
     schedule(&care_section::progress_timer, 0.0f);
 
-    auto touch = TouchListener::create();
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(touch, this);
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToTouches(this);
+    listenToKeys(this);
     return true;
 }
 
@@ -137,9 +141,10 @@ void care_section::buildLayout() {
 }
 
 void care_section::buildPanel() {
-    auto makeButton = [this](const char* picture, void (care_section::*action)(Node*), float x, Menu*& menu,
-                             MenuItemImage*& item, Sprite*& star) {
-        auto button = MenuItemImage::create(picture, picture, [this, action](Node* sender) { (this->*action)(sender); });
+    auto makeButton = [this](const char* picture, void (care_section::*action)(Node*), float x,
+                             Menu*& menu, MenuItemImage*& item, Sprite*& star) {
+        auto button = MenuItemImage::create(
+            picture, picture, [this, action](Node* sender) { (this->*action)(sender); });
         button->setScale(sx, sy);
         item = button.get();
         auto m = Menu::create(button);
@@ -151,9 +156,12 @@ void care_section::buildPanel() {
         s->setVisible(false);
         star = s;
     };
-    makeButton("brush-button.png", &care_section::brush_method, 193, brush_menu, brush_button, brush_star);
-    makeButton("ear-strimmer-button.png", &care_section::earclener_method, 382, ear_menu, ear_button, ear_star);
-    makeButton("nail-clinner-button.png", &care_section::nailclener_method, 568, nail_menu, nail_button, nail_star);
+    makeButton("brush-button.png", &care_section::brush_method, 193, brush_menu, brush_button,
+               brush_star);
+    makeButton("ear-strimmer-button.png", &care_section::earclener_method, 382, ear_menu,
+               ear_button, ear_star);
+    makeButton("nail-clinner-button.png", &care_section::nailclener_method, 568, nail_menu,
+               nail_button, nail_star);
 }
 
 void care_section::buildCloseUps() {
@@ -251,7 +259,8 @@ void care_section::onKeyReleased(KeyCode, Event*) {
 void care_section::carescreen_start(float) {
     Director::get().audio().play2d("dog_hi.mp3");
     const std::pair<Menu*, float> menus[] = {{brush_menu, 193}, {ear_menu, 382}, {nail_menu, 568}};
-    for (auto [menu, x] : menus) menu->runAction(EaseBackOut::create(MoveTo::create(0.5f, P(x, kMenuY))));
+    for (auto [menu, x] : menus)
+        menu->runAction(EaseBackOut::create(MoveTo::create(0.5f, P(x, kMenuY))));
 }
 
 void care_section::allbutton_desabled() {
@@ -272,5 +281,6 @@ void care_section::setToolPicture(MenuItemImage* item, const char* file) {
 }
 
 void care_section::nextvisible_check(float) {
-    if (brush_state == 4 && nail_state == 4 && ear_state == 4) next_button->setPosition(P(700, 875));
+    if (brush_state == 4 && nail_state == 4 && ear_state == 4)
+        next_button->setPosition(P(700, 875));
 }

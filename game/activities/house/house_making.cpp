@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/core/Director.h"
+#include "engine/events/Listen.h"
 #include "game/app/AppController.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
@@ -13,18 +14,25 @@ using namespace engine;
 
 namespace {
 
-void click() { Director::get().audio().play2d("Button_Click.mp3"); }
+void click() {
+    Director::get().audio().play2d("Button_Click.mp3");
+}
 
 }  // namespace
 
-std::shared_ptr<Scene> house_making::createScene() { return sceneWith<house_making>(); }
+std::shared_ptr<Scene> house_making::createScene() {
+    return sceneWith<house_making>();
+}
 
-std::shared_ptr<house_making> house_making::create() { return createLayer<house_making>(); }
+std::shared_ptr<house_making> house_making::create() {
+    return createLayer<house_making>();
+}
 
 const PraiseList& house_making::praise_list() {
     static const PraiseList list{
-        "wonderful.mp3", "cool.mp3",     "nice.mp3",      "Vary_Good.mp3", "wow.mp3",     "Fantastic.mp3", "beautiful.mp3",
-        "Excellent.mp3", "owsome.mp3",   "Amazing.mp3",   "perfect.mp3",   "pretty.mp3",  "Well_Done.mp3",
+        "wonderful.mp3", "cool.mp3",      "nice.mp3",      "Vary_Good.mp3", "wow.mp3",
+        "Fantastic.mp3", "beautiful.mp3", "Excellent.mp3", "owsome.mp3",    "Amazing.mp3",
+        "perfect.mp3",   "pretty.mp3",    "Well_Done.mp3",
     };
     return list;
 }
@@ -72,17 +80,9 @@ bool house_making::init() {
     left_back_stick->runAction(EaseBackInOut::create(MoveTo::create(1.0f, P(375, 277))));
     hint_hand->runAction(Sequence::create(DelayTime::create(1.0f), Show::create()));
 
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    listenToKeys(this);
     // A cancelled touch lets go of its piece like a lifted finger, so nothing stays held.
-    touch->onTouchCancelled = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(touch, this);
+    listenToTouches(this, {.swallow = true});
     return true;
 }
 
@@ -136,16 +136,19 @@ void house_making::buildLayout() {
     hint_hand = addSprite("hand.png", P(493, 103), 10);
     hint_hand->setVisible(false);
 
-    pieces = {left_back_stick, left_front_stick, left_up_stick,       right_back_stick, right_front_stick,
-              right_up_stick,  up_stick,         right_curtain_thumb, left_curtain_thumb, top_thumb,
-              back_thumb,      up_square_thumb,  down_thumb};
+    pieces = {left_back_stick,    left_front_stick, left_up_stick, right_back_stick,
+              right_front_stick,  right_up_stick,   up_stick,      right_curtain_thumb,
+              left_curtain_thumb, top_thumb,        back_thumb,    up_square_thumb,
+              down_thumb};
 }
 
 Vec2 house_making::touchPoint(Touch* touch) const {
     return convertToNodeSpace(Director::get().convertToGL(touch->getLocationInView()));
 }
 
-void house_making::openExitPopup() { Exit_PopUp_Ad_View::open_over(this, kExitCode); }
+void house_making::openExitPopup() {
+    Exit_PopUp_Ad_View::open_over(this, kExitCode);
+}
 
 bool house_making::onTouchBegan(Touch* touch, Event*) {
     const Vec2 p = touchPoint(touch);
@@ -167,8 +170,14 @@ bool house_making::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void house_making::onTouchMoved(Touch* touch, Event*) { dragHeld(touchPoint(touch)); }
+void house_making::onTouchMoved(Touch* touch, Event*) {
+    dragHeld(touchPoint(touch));
+}
 
-void house_making::onTouchEnded(Touch*, Event*) { releaseHeld(); }
+void house_making::onTouchEnded(Touch*, Event*) {
+    releaseHeld();
+}
 
-void house_making::onKeyReleased(KeyCode, Event*) { openExitPopup(); }
+void house_making::onKeyReleased(KeyCode, Event*) {
+    openExitPopup();
+}

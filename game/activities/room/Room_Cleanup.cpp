@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/core/Director.h"
+#include "engine/events/Listen.h"
 #include "game/app/AppController.h"
 #include "game/app/Bridge.h"
 #include "game/app/GameState.h"
@@ -95,14 +96,8 @@ bool Room_Cleanup::init() {
         DelayTime::create(1.0f), EaseBackInOut::create(MoveTo::create(1.0f, P(kPoopHome)))));
     schedule(&Room_Cleanup::bee_action, 1.5f);
 
-    auto touch = TouchListener::create();
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    Director::get().events().addListener(touch, this);
-    auto keys = KeyListener::create();
-    keys->onKeyReleased = [this](KeyCode k, Event* e) { onKeyReleased(k, e); };
-    Director::get().events().addListener(keys, this);
+    listenToTouches(this);
+    listenToKeys(this);
     return true;
 }
 
