@@ -67,7 +67,8 @@ std::string usage() {
            "                        (default interstitial=2,icon=yes,reward=3,banner=0)\n"
            "  --seed N              seed of the random source (default: from the clock)\n"
            "  --record FILE         write the player's input as a script --script replays\n"
-           "  --autoplay            a demo that plays every activity by itself\n"
+           "  --autoplay            a demo that plays every activity by itself, then stays on the\n"
+           "                        activity menu (headless: quits); not with --script or --host\n"
            "  --help                this text\n";
 }
 
@@ -127,6 +128,7 @@ bool parseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         } else if (name == "--host") {
             if (!takeValue()) return false;
             if (!out.host.parse(value, error)) return false;
+            out.hostGiven = true;
         } else if (name == "--seed") {
             if (!takeValue()) return false;
             uint32_t seed = 0;

@@ -23,6 +23,7 @@ struct Options {
     std::string trace;               // "-" = standard output
     std::filesystem::path record;
     HostConfig host;
+    bool hostGiven = false;
     std::optional<uint32_t> seed;
 };
 

@@ -13,6 +13,7 @@
 #include "game/app/AppController.h"
 #include "game/app/GameState.h"
 #include "game/pet/praise.h"
+#include "platform/desktop/AutoplayScript.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -99,14 +100,16 @@ int main(int argc, char** argv) {
         std::cout << desktop::usage();
         return 0;
     }
-    if (options.autoplay) {
-        std::cerr << "puppyday: --autoplay is not available yet\n";
-        return kBadArguments;
-    }
+    if (options.autoplay && !options.script.empty()) return fail("--autoplay plays its own script; drop --script");
+    // The demo's timing assumes the stand-in's default answers.
+    if (options.autoplay && options.hostGiven) return fail("--autoplay needs the default host; drop --host");
 
     engine::ScriptRunner script;
-    bool haveScript = !options.script.empty();
-    if (haveScript) {
+    const bool haveScript = options.autoplay || !options.script.empty();
+    if (options.autoplay) {
+        const std::string text(desktop::autoplayScript());
+        if (!script.parse(text, error) || !checkHostLines(text, error)) return fail("autoplay script: " + error);
+    } else if (haveScript) {
         std::string text;
         if (!readFile(options.script, text)) return fail("cannot read script '" + options.script.string() + "'");
         if (!script.parse(text, error) || !checkHostLines(text, error)) {
@@ -210,7 +213,12 @@ int main(int argc, char** argv) {
         host.update(dt);
         AppController::beforeFrame();
     };
-    auto scriptOver = [&]() { return scriptFailed || (haveScript && script.finished() && !script.keepRunning()); };
+    // In a window the demo ends on the activity menu and stays there for the child to play on;
+    // headless it ends with the script.
+    const bool stayOpen = options.autoplay && !options.headless;
+    auto scriptOver = [&]() {
+        return scriptFailed || (haveScript && script.finished() && !script.keepRunning() && !stayOpen);
+    };
 #ifdef PUPPYDAY_HAVE_SDL
     if (window) {
         window->onEvent = [&](const SDL_Event& e) {

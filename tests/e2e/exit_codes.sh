@@ -26,4 +26,7 @@ expect_code 2 --headless --script /nonexistent/script
 expect_code 2 --headless --script "$scripts/bad_command.script"
 expect_code 2 --headless --script "$scripts/bad_host.script"
 expect_code 2 --headless --assets /nonexistent/assets
+expect_code 2 --headless --autoplay --script "$scripts/route.script"
+expect_code 2 --headless --autoplay --host icon=no
+expect_code 2 --headless --autoplay=yes
 exit $fail
