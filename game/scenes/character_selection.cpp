@@ -11,6 +11,7 @@
 #include "game/app/GameState.h"
 #include "game/scenes/HelloWorld.h"
 #include "game/scenes/Level_Screen.h"
+#include "game/scenes/WatchVideoPopup.h"
 
 using namespace engine;
 
@@ -84,26 +85,13 @@ bool character_selection::init() {
 
     if (Director::get().store().getInt("CharacterLockVideo", 0) == 1 || !LockManage) hide_locks();
 
-    popup = addChild(Layer::create(), 1000);
-    popup->setPosition(2000, 2000);
-    popup->setScale(1);
-
-    popup_bg = popup->addChild(Button::create("ad_popup.png", "ad_popup.png"));
-    popup_bg->setPosition(384 * sx, 512 * sy);
-    popup_bg->setScale(sx, sy);
-    popup_bg->addTouchEventListener([](Node*, Button::TouchEventType) {});
-
-    yes_button = popup->addChild(Button::create("ad_yes.png"));
-    yes_button->setPosition(290 * sx, 270 * sy);
-    yes_button->setScale(sx, sy);
-    yes_button->addTouchEventListener(
-        [this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); });
-
-    no_button = popup->addChild(Button::create("ad_no.png"));
-    no_button->setPosition(470 * sx, 270 * sy);
-    no_button->setScale(sx, sy);
-    no_button->addTouchEventListener(
+    const WatchVideoPopup video = buildWatchVideoPopup(
+        this, 1000, sx, sy, [this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); },
         [this](Node* s, Button::TouchEventType t) { No_touchEvent(s, t); });
+    popup = video.layer;
+    popup_bg = video.background;
+    yes_button = video.yes;
+    no_button = video.no;
 
     listenToTouches(this);
 
@@ -175,19 +163,16 @@ void character_selection::onKeyReleased(KeyCode, Event*) {
 }
 
 void character_selection::open_popup() {
-    popup->runAction(Sequence::create(Place::create({0, 0}), ScaleTo::create(0.3f, 1.0f)));
+    openWatchVideoPopup(popup);
 }
 
 void character_selection::close_popup() {
-    popup->setScale(0);
-    popup->setPosition(10000, 10000);
+    closeWatchVideoPopup(popup);
 }
 
 void character_selection::Yes_touchEvent(Node*, Button::TouchEventType type) {
     if (type != Button::TouchEventType::BEGAN) return;
-    Brenvault::setBrenvaultRewardListener(this);
-    Brenvault::showRewardAds();
-    close_popup();
+    watchRewardedVideo(this, popup);
 }
 
 void character_selection::No_touchEvent(Node*, Button::TouchEventType type) {

@@ -10,6 +10,7 @@
 #include "game/app/AppController.h"
 #include "game/app/GameState.h"
 #include "game/scenes/Exit_PopUp_Ad_View.h"
+#include "game/scenes/WatchVideoPopup.h"
 
 using namespace engine;
 
@@ -99,23 +100,13 @@ bool Coloring_View::init() {
 
     listenToKeys(this);
 
-    popup = addChild(Layer::create(), kPopupZ);
-    popup->setPosition(2000, 2000);
-    popup->setScale(1);
-    popup_bg = popup->addChild(Button::create("ad_popup.png", "ad_popup.png"));
-    popup_bg->setPosition(384 * sx, 512 * sy);
-    popup_bg->setScale(sx, sy);
-    popup_bg->addTouchEventListener([](Node*, Button::TouchEventType) {});
-    yes_button = popup->addChild(Button::create("ad_yes.png"));
-    yes_button->setPosition(290 * sx, 270 * sy);
-    yes_button->setScale(sx, sy);
-    yes_button->addTouchEventListener(
-        [this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); });
-    no_button = popup->addChild(Button::create("ad_no.png"));
-    no_button->setPosition(470 * sx, 270 * sy);
-    no_button->setScale(sx, sy);
-    no_button->addTouchEventListener(
+    const WatchVideoPopup video = buildWatchVideoPopup(
+        this, kPopupZ, sx, sy, [this](Node* s, Button::TouchEventType t) { Yes_touchEvent(s, t); },
         [this](Node* s, Button::TouchEventType t) { No_touchEvent(s, t); });
+    popup = video.layer;
+    popup_bg = video.background;
+    yes_button = video.yes;
+    no_button = video.no;
 
     listenToTouches(this);
     return true;
@@ -195,19 +186,16 @@ void Coloring_View::close_panel() {
 }
 
 void Coloring_View::open_popup() {
-    popup->runAction(Sequence::create(Place::create({0, 0}), ScaleTo::create(0.3f, 1.0f)));
+    openWatchVideoPopup(popup);
 }
 
 void Coloring_View::close_popup() {
-    popup->setScale(0);
-    popup->setPosition(10000, 10000);
+    closeWatchVideoPopup(popup);
 }
 
 void Coloring_View::Yes_touchEvent(Node*, Button::TouchEventType type) {
     if (type != Button::TouchEventType::BEGAN) return;
-    Brenvault::setBrenvaultRewardListener(this);
-    Brenvault::showRewardAds();
-    close_popup();
+    watchRewardedVideo(this, popup);
 }
 
 void Coloring_View::No_touchEvent(Node*, Button::TouchEventType type) {
